@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// marenostrum [--headless] [--frames N] [--data-dir DIR] [--assets DIR]
+//             [--script FILE] [--screenshot PNG] [--at-frame N] [--windowed WxH] [--seed N]
+struct CommandLine {
+  bool headless = false;
+  int frames = -1;  // -1: until the game quits
+  std::string dataDir;
+  std::string assetsDir;
+  std::string script;
+  std::string screenshot;
+  int screenshotFrame = -1;
+  int width = 1920;
+  int height = 1080;
+  bool windowed = false;
+  long long seed = -1;
+
+  // nullopt with a message in error for bad options; --help gives nullopt and an empty error.
+  static std::optional<CommandLine> Parse(int argc, const char* const* argv, std::string* error);
+  static const char* Usage();
+};
+
+}  // namespace engine

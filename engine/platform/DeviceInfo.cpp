@@ -1,0 +1,45 @@
+#include "engine/platform/DeviceInfo.h"
+
+#include <sys/sysinfo.h>
+
+#include <cstdlib>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+int graphicsMemory = 0;
+int shaderLevel = 0;
+
+}  // namespace
+
+int DeviceInfo::systemMemorySize() {
+  struct sysinfo info {};
+  if (sysinfo(&info) != 0) return 0;
+  return int((uint64_t(info.totalram) * info.mem_unit) >> 20);
+}
+
+int DeviceInfo::graphicsMemorySize() { return graphicsMemory; }
+int DeviceInfo::graphicsShaderLevel() { return shaderLevel; }
+
+void DeviceInfo::SetGraphics(int memoryMb, int level) {
+  graphicsMemory = memoryMb;
+  shaderLevel = level;
+}
+
+std::string DeviceInfo::systemLanguage() {
+  std::string_view locale;
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+    if (const char* v = std::getenv(var); v && *v) {
+      locale = v;
+      break;
+    }
+  static const std::pair<std::string_view, const char*> kLanguages[] = {
+      {"fr", "French"}, {"es", "Spanish"}, {"de", "German"}, {"it", "Italian"},
+      {"pt", "Portuguese"}, {"en", "English"}};
+  for (auto& [code, name] : kLanguages)
+    if (locale.substr(0, 2) == code) return name;
+  return "English";
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// What the game may ask about the device it runs on.
+class DeviceInfo {
+ public:
+  static int systemMemorySize();    // MB
+  static int graphicsMemorySize();  // MB, 0 when unknown
+  static int graphicsShaderLevel();  // 30 for GL ES 3.0 class hardware, 0 headless
+  // The system language as an English name ("French", "German", ...); "English" when unknown.
+  static std::string systemLanguage();
+  // Set by the renderer once it knows the GPU.
+  static void SetGraphics(int memoryMb, int shaderLevel);
+};
+
+}  // namespace engine
