@@ -32,13 +32,15 @@ void GameLoop::Frame(float unscaledDelta) {
   WebRequest::PumpCompletions();
   RunStage(Stage::Input);
   world.RunStarts();
-  for (int steps = 0; steps < kMaxFixedSteps && Time::fixedTime() + Time::fixedDeltaTime() <= Time::time() + 1e-9;
-       ++steps) {
+  int steps = 0;
+  for (; steps < kMaxFixedSteps && Time::fixedTime() + Time::fixedDeltaTime() <= Time::time() + 1e-9; ++steps) {
     Time::BeginFixedStep();
     world.FixedUpdate();
     RunStage(Stage::PhysicsStep);
     Time::EndFixedStep();
   }
+  // Time the cap left unstepped is dropped, or every later frame would run the maximum too.
+  if (steps == kMaxFixedSteps) Time::DropFixedBacklog();
   world.Update();
   world.RunRoutines();
   world.LateUpdate();

@@ -1,27 +1,85 @@
 #include "engine/app/Runner.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/GLWindow.h"
 #include "engine/app/GameLoop.h"
+#include "engine/app/ScriptHooks.h"
+#include "engine/app/WindowRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/resources/ResourcePath.h"
 
 namespace engine {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
-// Until the window runner exists, a run without a frame count plays ten minutes.
+// A headless run without a frame count plays ten minutes; one that only takes a
+// screenshot, one second.
 constexpr int kDefaultHeadlessFrames = 60 * 60 * 10;
+constexpr int kDefaultScreenshotFrames = 60;
+constexpr const char* kTitle = "Mare Nostrum";
+
+std::unique_ptr<GLWindow>& OffscreenWindow() {
+  static std::unique_ptr<GLWindow> window;
+  return window;
+}
+
+// Headless runs need a GPU only once a picture is asked for.
+bool OpenOffscreenContext() {
+  OffscreenWindow() = GLWindow::Open({kTitle, Screen::width(), Screen::height(), true, false});
+  return bool(OffscreenWindow());
+}
+
+int FrameCount(const CommandLine& options) {
+  if (options.screenshot.empty()) return options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
+  const int wanted = options.frames >= 0 ? options.frames : kDefaultScreenshotFrames;
+  return std::max({wanted, options.screenshotFrame + 1, 1});
+}
 
 }  // namespace
 
 void Runner::RunHeadlessFrames(int frames) {
   for (int i = 0; i < frames && !Application::quitRequested(); ++i) GameLoop::Frame(kHeadlessFrame);
+}
+
+int Runner::RunHeadless(const CommandLine& options, const std::string& firstScene) {
+  Application::SetHeadless(true);
+  Renderer::SetContextProvider(OpenOffscreenContext);
+  SceneManager::LoadSceneNow(firstScene);
+  const int frames = FrameCount(options);
+  // Frames count from 0; the picture is of the last one unless --at-frame says otherwise.
+  const int shotFrame = options.screenshotFrame >= 0 ? options.screenshotFrame : frames - 1;
+  bool shotWritten = false;
+  for (int i = 0; i < frames && !Application::quitRequested(); ++i) {
+    if (!options.screenshot.empty() && i == shotFrame)
+      Screenshot::Capture(options.screenshot, [&shotWritten](bool written) { shotWritten = written; });
+    GameLoop::Frame(kHeadlessFrame);
+  }
+  GameLoop::Shutdown();
+  Renderer::Shutdown();
+  OffscreenWindow().reset();
+  if (!options.screenshot.empty() && !shotWritten) {
+    Log::Error("No screenshot written to " + options.screenshot);
+    return 1;
+  }
+  return 0;
+}
+
+int Runner::RunWindow(const CommandLine& options, const std::string& firstScene) {
+  const WindowRunner::Options window{kTitle, options.width, options.height, !options.windowed, options.frames};
+  if (!WindowRunner::Run(window, [&firstScene] { SceneManager::LoadSceneNow(firstScene); })) {
+    Log::Error("Couldn't open the game's window; --headless runs without one");
+    return 1;
+  }
+  return 0;
 }
 
 int Runner::Run(int argc, const char* const* argv, const std::string& firstScene) {
@@ -36,14 +94,12 @@ int Runner::Run(int argc, const char* const* argv, const std::string& firstScene
   if (!options->assetsDir.empty()) ResourcePath::SetRoot(options->assetsDir);
   if (options->seed >= 0) Random::InitState(uint64_t(options->seed));
   Screen::SetSize(options->width, options->height);
-  Application::SetHeadless(true);
-  if (!options->headless) Log::Warning("No window support in this build yet; running headless.");
-
   Log::Info("Data folder: " + Application::persistentDataPath());
-  SceneManager::LoadSceneNow(firstScene);
-  RunHeadlessFrames(options->frames >= 0 ? options->frames : kDefaultHeadlessFrames);
-  GameLoop::Shutdown();
-  return 0;
+
+  GameLoop::AddStage(GameLoop::Stage::Render, [] { Renderer::RenderFrame(Screen::width(), Screen::height()); });
+  ScriptHooks::screenshot = &Screenshot::CaptureNow;
+  const bool windowed = !options->headless && options->screenshot.empty();
+  return windowed ? RunWindow(*options, firstScene) : RunHeadless(*options, firstScene);
 }
 
 }  // namespace engine

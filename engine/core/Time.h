@@ -26,6 +26,8 @@ class Time {
   static void BeginFrame(float unscaledDelta);
   static void BeginFixedStep();
   static void EndFixedStep();
+  // Gives up on fixed steps still owed (after a frame hit the step cap).
+  static void DropFixedBacklog() { fixedTime_ = time_; }
   static void Reset();
 
  private:

@@ -6,10 +6,9 @@
 
 REGISTER_COMPONENT(SoundLoaderManager);
 
-void SoundLoaderManager::InitializeSoundManager(float volume) {
-  fxVolume = musicVolume = volume;
-  volumeChanged = true;
-}
+// The stored setting may lie outside 0..1 (the settings keep what they were given),
+// so start-up limits it just as a change of volume does.
+void SoundLoaderManager::InitializeSoundManager(float volume) { SetSoundVolume(volume); }
 
 void SoundLoaderManager::SetSoundVolume(float adjustPercent) {
   fxVolume = musicVolume = std::clamp(adjustPercent, 0.0f, 1.0f);

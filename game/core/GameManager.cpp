@@ -1,5 +1,8 @@
 #include "game/core/GameManager.h"
 
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/WebRequest.h"
@@ -90,15 +93,24 @@ std::string GameManager::PromoDescriptorUrl() { return GameSettings::Get().promo
 
 namespace {
 
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-  std::vector<std::string> fields(1);
-  for (char c : text) {
-    if (c == ',')
-      fields.emplace_back();
-    else
-      fields.back() += c;
+std::string_view Trimmed(std::string_view field) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const size_t first = field.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return field.substr(first, field.find_last_not_of(kBlanks) - first + 1);
+}
+
+// Empty fields are kept. Blanks around a field are not part of it: a descriptor saved
+// by an editor ends in a line break, which would otherwise spoil the picture address.
+std::vector<std::string> SplitAtCommas(std::string_view text) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  while (true) {
+    const size_t comma = text.find(',', start);
+    fields.emplace_back(Trimmed(text.substr(start, comma - start)));
+    if (comma == std::string_view::npos) return fields;
+    start = comma + 1;
   }
-  return fields;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/JsonFieldReader.h"
 
@@ -26,6 +27,13 @@ GameSettings Read() {
     engine::Log::Error(where + ": " + what);
   });
   reader.Field("promoDescriptorUrl", settings.promoDescriptorUrl);
+  reader.Field("makerWebsiteUrl", settings.makerWebsiteUrl);
+  reader.Field("facebookPageUrl", settings.facebookPageUrl);
+  reader.Field("instagramPageUrl", settings.instagramPageUrl);
+  reader.Field("youtubeChannelUrl", settings.youtubeChannelUrl);
+  reader.Field("privacyPolicyUrl", settings.privacyPolicyUrl);
+  reader.Field("storeDeveloperPageUrl", settings.storeDeveloperPageUrl);
+  reader.Field("storeRatingUrl", settings.storeRatingUrl);
   reader.ReportUnreadMembers();
   return settings;
 }
@@ -38,3 +46,11 @@ const GameSettings& GameSettings::Get() {
 }
 
 void GameSettings::Reload() { Loaded().reset(); }
+
+void GameSettings::OpenPage(const std::string& url) {
+  if (url.empty()) {
+    engine::Log::Info("No address is configured for this page.");
+    return;
+  }
+  engine::Application::OpenURL(url);
+}

@@ -6,8 +6,18 @@
 // defaults (all empty: no promotion request).
 struct GameSettings {
   std::string promoDescriptorUrl;
+  // Pages the about, exit and rating popups open.
+  std::string makerWebsiteUrl;
+  std::string facebookPageUrl;
+  std::string instagramPageUrl;
+  std::string youtubeChannelUrl;
+  std::string privacyPolicyUrl;
+  std::string storeDeveloperPageUrl;
+  std::string storeRatingUrl;
 
   static const GameSettings& Get();
+  // Opens one of the pages above in the browser; an empty address is only logged.
+  static void OpenPage(const std::string& url);
   // Reads the file again (tests, a change of asset folder).
   static void Reload();
 };

@@ -46,7 +46,10 @@ void GameStatusTracker::LoadGameStatus() {
       encrypted, false);
   // A file that had to be repaired, or replaced by its backup, is written again at
   // once so a valid pair is on disk even if this run ends abruptly.
-  if (game.repaired || player.repaired) SaveGameStatus(true);
+  auto rewrite = [](const LoadOutcome& outcome) {
+    return outcome.repaired || outcome.source == LoadSource::FromBackup;
+  };
+  if (rewrite(game) || rewrite(player)) SaveGameStatus(true);
 }
 
 void GameStatusTracker::LoadGameComplete(const SavedGameProperties* data, SaveResult result, const std::string&) {
@@ -86,6 +89,8 @@ void GameStatusTracker::ResetTutorial() { savedPlayerProperties.showOneTime.clea
 
 void GameStatusTracker::SetUserSavedProperties(const SavedPlayerProperties& deserializedData) {
   savedPlayerProperties = deserializedData;
+  // A restored record gets the same checks as one read from a file.
+  SaveValidator::Validate(savedPlayerProperties);
   saveGameRequested = true;
   SaveGameStatus(false);
 }

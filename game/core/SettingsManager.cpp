@@ -9,7 +9,9 @@
 #include "game/audio/SoundLoaderManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStatusTracker.h"
+#include "game/core/FpsCounter.h"
 #include "game/text/LanguageDetection.h"
+#include "game/text/TextLoaderManager.h"
 
 REGISTER_COMPONENT(SettingsManager);
 
@@ -49,6 +51,27 @@ void SettingsManager::Init() {
   SettingsProperties& s = LoadValues();
   SetResolution(s.quality.resolutionLevel);
   SetQualityLevel(s.quality.qualityLevel);
+  TextLoaderManager::ReadXML("GameTextXML");
+  TextLoaderManager::SetCurrentLanguage(s.language);
+}
+
+std::pair<::QualityLevel, ::QualityLevel> SettingsManager::LevelsForFps(float averageFps) {
+  if (averageFps >= 45) return {QualityLevel::High, QualityLevel::Medium};
+  if (averageFps <= 30) return {QualityLevel::Low, QualityLevel::Low};
+  return {QualityLevel::Medium, QualityLevel::Medium};
+}
+
+void SettingsManager::FinishCalibration() {
+  autoSet = false;
+  FpsCounter* counter = FpsCounter::Instance();
+  const bool measured = counter->frames() > 0;
+  const float average = counter->GetFPSAverage();
+  if (measured) {
+    auto [quality, resolution] = LevelsForFps(average);
+    SetQualityLevel(quality);
+    SetResolutionLevel(resolution);
+  }
+  FpsCounter::DestroyInstance();
 }
 
 SettingsProperties& SettingsManager::LoadValues() {
@@ -78,9 +101,7 @@ void SettingsManager::SetLanguage(SuportedLanguages language) {
   ChangeLanguage(language);
 }
 
-void SettingsManager::ChangeLanguage(SuportedLanguages) {
-  // The text tables pick the language up once they are loaded.
-}
+void SettingsManager::ChangeLanguage(SuportedLanguages language) { TextLoaderManager::SetCurrentLanguage(language); }
 
 void SettingsManager::SetSelectedInput(InputOptions input) {
   settings().input = input;
@@ -105,12 +126,15 @@ void SettingsManager::SetResolutionLevel(::QualityLevel level) {
 }
 
 std::pair<int, int> SettingsManager::ResolutionFor(const DeviceResolution& screen, ::QualityLevel level) {
-  static constexpr float kLarge[] = {0.5f, 0.62f, 0.75f};   // wider than 1920
-  static constexpr float kMiddle[] = {0.65f, 0.75f, 0.9f};  // 1281..1920
-  static constexpr float kSmall[] = {0.8f, 0.9f, 1.0f};     // up to 1280
-  const float* row = screen.width > 1920 ? kLarge : screen.width > 1280 ? kMiddle : kSmall;
-  const float f = row[std::clamp(int(level), 0, 2)];
-  return {int(std::trunc(screen.width * f)), int(std::trunc(screen.height * f))};
+  // Percentages, not float factors: 0.65f is a hair below 0.65, so 720 * 0.65f
+  // truncates to 467 instead of 468.
+  static constexpr int kLarge[] = {50, 62, 75};   // wider than 1920
+  static constexpr int kMiddle[] = {65, 75, 90};  // 1281..1920
+  static constexpr int kSmall[] = {80, 90, 100};  // up to 1280
+  const int* row = screen.width > 1920 ? kLarge : screen.width > 1280 ? kMiddle : kSmall;
+  const double percent = row[std::clamp(int(level), 0, 2)];
+  auto scaled = [percent](float size) { return int(std::trunc(double(size) * percent / 100)); };
+  return {scaled(screen.width), scaled(screen.height)};
 }
 
 void SettingsManager::SetResolution(::QualityLevel level) {

@@ -39,6 +39,10 @@ class SettingsManager : public engine::Component {
   DeviceResolution GetDefaultResolution() const { return current().defaultDeviceResolution; }
   DeviceValues GetDeviceValues() const;
   void Save();
+  // Ends the first-start calibration: picks quality and resolution from the frame
+  // rate measured since the title screen. Without any measured frame the defaults stay.
+  void FinishCalibration();
+  static std::pair<::QualityLevel, ::QualityLevel> LevelsForFps(float averageFps);
 
   // True between the creation of the default settings and the first-start calibration.
   bool autoSet = false;

@@ -60,7 +60,10 @@ void TimeManager::SaveTime(const std::string& name) {
 }
 
 TimeSpan TimeManager::SubstractTime(WallClock::TimePoint oldTime) const {
-  return std::chrono::duration_cast<TimeSpan>(WallClock::Now() - oldTime);
+  // In ticks: the clock's nanoseconds overflow for a saved start a few centuries back.
+  using std::chrono::duration_cast;
+  return duration_cast<TimeSpan>(WallClock::Now().time_since_epoch()) -
+         duration_cast<TimeSpan>(oldTime.time_since_epoch());
 }
 
 TimeSpan TimeManager::GetRemainingTimeSpan() const { return SubstractTime(savedTime) - expireTime; }

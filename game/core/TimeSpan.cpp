@@ -2,14 +2,18 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
 constexpr int64_t kTicksPerSecond = 10'000'000;
 constexpr int64_t kTicksPerDay = 86400 * kTicksPerSecond;
 
+// Exactly `digits` decimal digits; from_chars alone would also take a minus sign.
 bool ReadInt(std::string_view& text, size_t digits, int64_t& out) {
-  if (text.size() < digits) return false;
+  if (digits == 0 || text.size() < digits) return false;
+  for (size_t i = 0; i < digits; ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
   auto [end, ec] = std::from_chars(text.data(), text.data() + digits, out);
   if (ec != std::errc() || end != text.data() + digits) return false;
   text.remove_prefix(digits);
@@ -56,10 +60,13 @@ std::optional<TimeSpan> ParseTimeSpan(std::string_view text) {
       !ReadInt(text, 2, seconds))
     return std::nullopt;
   if (Expect(text, '.') && !ReadInt(text, 7, fraction)) return std::nullopt;
-  if (!text.empty() || days < 0 || hours > 23 || minutes > 59 || seconds > 59 || fraction < 0 ||
-      days > 10'000'000)
-    return std::nullopt;
-  const int64_t ticks = ((days * 24 + hours) * 60 + minutes) * 60 * kTicksPerSecond + seconds * kTicksPerSecond +
-                        fraction;
-  return TimeSpan(negative ? -ticks : ticks);
+  if (!text.empty() || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
+  // Whatever FormatTimeSpan writes reads back, down to the most negative span.
+  const uint64_t limit = uint64_t(std::numeric_limits<int64_t>::max()) + (negative ? 1 : 0);
+  if (uint64_t(days) > limit / kTicksPerDay) return std::nullopt;
+  const uint64_t rest = uint64_t(((hours * 60 + minutes) * 60 + seconds) * kTicksPerSecond + fraction);
+  const uint64_t magnitude = uint64_t(days) * kTicksPerDay;
+  if (rest > limit - magnitude) return std::nullopt;
+  const uint64_t ticks = magnitude + rest;
+  return TimeSpan(negative ? int64_t(0 - ticks) : int64_t(ticks));
 }

@@ -1,24 +1,268 @@
 #include "game/screens/AssetsLoaderManager.h"
 
-#include "engine/core/SceneManager.h"
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/screens/AnimatorManager.h"
+#include "game/screens/GenericInterfaceController.h"
+#include "game/screens/GenericPopup.h"
+#include "game/screens/LoadingAnimationManager.h"
 
 REGISTER_COMPONENT(AssetsLoaderManager);
 
-void AssetsLoaderManager::Load(const std::string& sceneName, const std::string& interfaceName,
-                               InterfaceLoadingType, bool) {
-  sceneToLoad_ = sceneName;
-  interfaceToLoad_ = interfaceName;
-  engine::SceneManager::LoadScene(sceneName);
+using Self = AssetsLoaderManager;
+
+namespace {
+
+const engine::Vector3 kPopupParking{0, 5000, 0};
+const engine::Vector3 kInterfaceParking{0, 10000, 0};
+
+void SetInteractable(engine::GameObject* object, bool interactable) {
+  if (auto* group = object->GetComponent<engine::ui::CanvasGroup>()) group->SetInteractable(interactable);
 }
 
-void AssetsLoaderManager::Load(const std::string& name, LoadingType type, InterfaceLoadingType loadingType,
-                               bool usePhoton) {
-  if (type == LoadingType::Scene)
-    Load(name, std::string(), loadingType, usePhoton);
+engine::Transform* FindLayer(engine::Ref<engine::Transform>& cached, const char* name) {
+  if (!cached)
+    if (engine::GameObject* layer = engine::GameObject::Find(name)) cached = layer->transform();
+  return cached.get();
+}
+
+}  // namespace
+
+engine::Transform* Self::InterfaceCanvas() { return FindLayer(interfaceCanvas, "InterfaceCanvas"); }
+engine::Transform* Self::PopupCanvas() { return FindLayer(popupCanvas, "PopupCanvas"); }
+
+LoadingAnimationManager* Self::LoadingAnimation() {
+  if (!loadingAnimation) loadingAnimation = gameObject()->AddComponent<LoadingAnimationManager>();
+  return loadingAnimation.get();
+}
+
+// ---- events ------------------------------------------------------------------------------
+
+void Self::TriggerMiddleTransitionReachedEvent() {
+  if (onMiddleTransitionReached.HasHandlers()) onMiddleTransitionReached.Invoke();
+}
+
+void Self::TriggerInterfaceWasLoadedEvent() {
+  transitionRunning_ = false;
+  if (onInterfaceWasLoaded.HasHandlers()) onInterfaceWasLoaded.Invoke();
+}
+
+void Self::TriggerPopupWasClosedEvent(const std::string& name) {
+  currentPopup.reset();
+  previosPopup.clear();
+  onPopupWasClosed.Invoke(name);
+}
+
+void Self::TriggerPopupWasOpenedEvent(const std::string& name) { onPopupWasOpened.Invoke(name); }
+
+void Self::RemoveParentPopup(const std::string& name) {
+  auto it = std::find(previosPopup.begin(), previosPopup.end(), name);
+  if (it != previosPopup.end()) previosPopup.erase(it);
+}
+
+// ---- interfaces and scenes -------------------------------------------------------------
+
+bool Self::BeginTransition(const std::string& what) {
+  // A double tap or a second button must not start a second transition: it would
+  // leave two interfaces, or none, behind.
+  if (transitionRunning_) {
+    engine::Log::Warning("Ignored loading " + what + ": a screen change is already running.");
+    return false;
+  }
+  transitionRunning_ = true;
+  if (engine::GameObject* current = currentInterface.get())
+    if (auto* screen = current->GetComponent<GenericInterfaceController>()) screen->DisableButtons();
+  return true;
+}
+
+void Self::Load(const std::string& whatToLoad, LoadingType type, InterfaceLoadingType interfaceLoadingType,
+                bool photon) {
+  usePhoton = photon;
+  if (type == LoadingType::Popup) return;
+  if (!BeginTransition(whatToLoad)) return;
+  if (type == LoadingType::Scene) {
+    sceneToLoad = whatToLoad;
+    loadInterfaceInNewScene = false;
+    LoadingAnimationManager::onPositiveTransitionDone.Add(this, &Self::BeginLoadingLevelProcess);
+    LoadingAnimation()->StartInterfaceTransition(nullptr, interfaceLoadingType, "LoadingPrefab");
+    return;
+  }
+  interfaceToLoad = whatToLoad;
+  LoadingAnimationManager::onPositiveTransitionDone.Add(this, &Self::BeginLoadingInterfaceProcess);
+  LoadingAnimation()->StartInterfaceTransition(currentInterface.get(), interfaceLoadingType, "LoadingPrefab");
+}
+
+void Self::Load(const std::string& sceneName, const std::string& interfaceName,
+                InterfaceLoadingType interfaceLoadingType, bool photon) {
+  usePhoton = photon;
+  if (!BeginTransition(sceneName + " / " + interfaceName)) return;
+  sceneToLoad = sceneName;
+  interfaceToLoad = interfaceName;
+  loadInterfaceInNewScene = true;
+  LoadingAnimationManager::onPositiveTransitionDone.Add(this, &Self::BeginLoadingLevelProcess);
+  LoadingAnimation()->StartInterfaceTransition(nullptr, interfaceLoadingType, "LoadingPrefab");
+}
+
+void Self::DestroyScreens() {
+  engine::Destroy(currentInterface.get());
+  engine::Destroy(currentPopup.get());
+  currentInterface.reset();
+  currentPopup.reset();
+  previosPopup.clear();
+}
+
+void Self::BeginLoadingInterfaceProcess() {
+  LoadingAnimationManager::onPositiveTransitionDone.Remove(this, &Self::BeginLoadingInterfaceProcess);
+  if (!engine::Resources::HasTemplate("Interfaces/" + interfaceToLoad)) {
+    // Keep the screen the player has rather than leave an empty one.
+    engine::Log::Error("Interface '" + interfaceToLoad + "' doesn't exist; staying on the current screen.");
+    if (engine::GameObject* current = currentInterface.get())
+      if (auto* screen = current->GetComponent<GenericInterfaceController>()) screen->EnableButtons();
+    transitionRunning_ = false;
+    LoadingAnimation()->ContinueInterfaceTransition();
+    return;
+  }
+  DestroyScreens();
+  InstantiateInterface();
+}
+
+void Self::InstantiateInterface() {
+  auto screen = engine::Resources::LoadTemplate("Interfaces/" + interfaceToLoad);
+  engine::Transform* layer = InterfaceCanvas();
+  engine::GameObject* created = screen ? engine::Instantiate(*screen, layer) : nullptr;
+  if (!created) {
+    engine::Log::Error("Interface '" + interfaceToLoad + "' couldn't be built.");
+    transitionRunning_ = false;
+    LoadingAnimation()->ContinueInterfaceTransition();
+    return;
+  }
+  created->transform()->SetLocalPosition(kInterfaceParking);
+  created->transform()->SetLocalRotation(engine::Identity());
+  created->SetName(interfaceToLoad);
+  created->transform()->SetAsFirstSibling();
+  SetInteractable(created, false);
+  currentInterface = created;
+  TriggerMiddleTransitionReachedEvent();
+}
+
+void Self::ContinueInterfaceTransition() {
+  LoadingAnimationManager::onNegativeTransitionDone.Add(this, &Self::LoadingInterfaceComplete);
+  LoadingAnimation()->ContinueInterfaceTransition();
+}
+
+void Self::LoadingInterfaceComplete() {
+  LoadingAnimationManager::onNegativeTransitionDone.Remove(this, &Self::LoadingInterfaceComplete);
+  engine::GameObject* screen = currentInterface.get();
+  engine::Animator* animator = screen ? screen->GetComponent<engine::Animator>() : nullptr;
+  if (!animator || !animator->HasState("ShowInterfaceAnimation")) {
+    if (screen) screen->transform()->SetLocalPosition({0, 0, 0});
+    TriggerLoadingComplete();
+    return;
+  }
+  if (stopAnimation) {
+    stopAnimation = false;
+    screen->transform()->SetLocalPosition({0, 0, 0});
+    TriggerLoadingComplete();
+    return;
+  }
+  AnimatorManager::onDoneAnimation.Add(this, &Self::InterfaceAnimationComplete);
+  animator->SetTrigger("Show");
+}
+
+void Self::InterfaceAnimationComplete(const engine::AnimatorStateInfo& state) {
+  if (!state.IsName("ShowInterfaceAnimation")) return;
+  AnimatorManager::onDoneAnimation.Remove(this, &Self::InterfaceAnimationComplete);
+  TriggerLoadingComplete();
+}
+
+void Self::TriggerLoadingComplete() { TriggerInterfaceWasLoadedEvent(); }
+
+void Self::BeginLoadingLevelProcess() {
+  LoadingAnimationManager::onPositiveTransitionDone.Remove(this, &Self::BeginLoadingLevelProcess);
+  DestroyScreens();
+  engine::SceneManager::sceneLoaded.Add(this, &Self::OnLevelFinishedLoading);
+  engine::SceneManager::LoadScene(sceneToLoad);
+}
+
+void Self::OnLevelFinishedLoading(engine::Scene*, engine::LoadSceneMode) {
+  engine::SceneManager::sceneLoaded.Remove(this, &Self::OnLevelFinishedLoading);
+  if (loadInterfaceInNewScene)
+    ContinueLevelTransition();
   else
-    interfaceToLoad_ = name;
+    TriggerMiddleTransitionReachedEvent();
 }
 
-void AssetsLoaderManager::Load(const std::string& popupName, engine::GameObject*) {
-  engine::Log::Info("Popup requested: " + popupName);
+void Self::ContinueLevelTransition() {
+  loadInterfaceInNewScene = false;
+  InstantiateInterface();
+}
+
+// ---- popups --------------------------------------------------------------------------------
+
+engine::GameObject* Self::PlacePopup(const std::string& name) {
+  if (!engine::Resources::HasTemplate("Popups/" + name)) return nullptr;
+  auto popup = engine::Resources::LoadTemplate("Popups/" + name);
+  engine::GameObject* created = popup ? engine::Instantiate(*popup, PopupCanvas()) : nullptr;
+  if (!created) return nullptr;
+  created->SetName(name);
+  if (auto* animator = created->GetComponent<engine::Animator>()) animator->SetEnabled(false);
+  created->transform()->SetLocalPosition(kPopupParking);
+  created->transform()->SetLocalRotation(engine::Identity());
+  SetInteractable(created, false);
+  currentPopup = created;
+  return created;
+}
+
+void Self::Load(const std::string& popupName, GenericInterfaceController* parent) {
+  if (parent) {
+    if (engine::GameObject* placed = PlacePopup(popupName)) {
+      if (auto* popup = placed->GetComponent<GenericPopup>()) popup->SetParent(parent);
+      parent->PopupIsActive(placed->GetComponent<GenericPopup>());
+    } else {
+      engine::Log::Error("Popup '" + popupName + "' doesn't exist.");
+    }
+  } else if (!currentPopup) {
+    if (!PlacePopup(popupName)) engine::Log::Error("Popup '" + popupName + "' doesn't exist.");
+  } else {
+    std::string target = popupName;
+    engine::GameObject* open = currentPopup.get();
+    if (popupName == "ParentPopup") {
+      if (!previosPopup.empty()) {
+        target = previosPopup.back();
+        RemoveParentPopup(target);
+      }
+    } else if (std::find(previosPopup.begin(), previosPopup.end(), open->name()) == previosPopup.end()) {
+      previosPopup.push_back(open->name());
+    }
+    engine::Ref<engine::GameObject> closing(open);
+    if (auto* popup = open->GetComponent<GenericPopup>())
+      popup->ClosePopup(false, [this, target, closing] { LoadPopup(target, closing.get()); });
+  }
+  TriggerPopupWasOpenedEvent(currentPopup ? currentPopup->name() : std::string());
+}
+
+void Self::LoadPopup(const std::string& popupName, engine::GameObject* prevPopup) {
+  GenericPopup* previous = prevPopup ? prevPopup->GetComponent<GenericPopup>() : nullptr;
+  engine::GameObject* placed = PlacePopup(popupName);
+  if (!placed) {
+    engine::Log::Info(popupName + " is not a parent popup -> Close Popup and eneble interface");
+    if (previous) previous->ClosePopup(true, nullptr);
+    return;
+  }
+  if (auto* popup = placed->GetComponent<GenericPopup>(); popup && previous) popup->SetParent(previous->parent());
+}
+
+void Self::OnDestroy() {
+  // The flag is shared by every loader; one that is gone leaves no transition running.
+  transitionRunning_ = false;
+  LoadingAnimationManager::onPositiveTransitionDone.RemoveAll(this);
+  LoadingAnimationManager::onNegativeTransitionDone.RemoveAll(this);
+  AnimatorManager::onDoneAnimation.RemoveAll(this);
+  engine::SceneManager::sceneLoaded.RemoveAll(this);
 }

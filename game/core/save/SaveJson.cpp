@@ -15,9 +15,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-template <class T>
-inline constexpr bool kUnsupported = false;
-
 // The double nearest to the float's shortest text; the JSON writer prints a double
 // in its shortest form, so 0.1f comes out as 0.1 rather than 0.10000000149011612.
 double ShortestDouble(float value) {
@@ -98,9 +95,6 @@ void FromValue(const Json& json, T& value, const FieldPath& path) {
   if constexpr (std::is_same_v<T, bool>) {
     if (!json.is_boolean()) FailType(path, "true or false", json);
     value = json.get<bool>();
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    if (!json.is_string()) FailType(path, "a string", json);
-    value = json.get_ref<const std::string&>();
   } else if constexpr (std::is_enum_v<T>) {
     value = static_cast<T>(ReadInteger<int>(json, path));  // the save checks handle unknown values
   } else if constexpr (std::is_integral_v<T>) {
@@ -131,7 +125,9 @@ void FromValue(const Json& json, T& value, const FieldPath& path) {
     if (!json.is_object()) FailType(path, "an object", json);
     ForEachField<T>([&](const auto& field) { ReadMember(json, field.name, value.*field.member, path); });
   } else {
-    static_assert(kUnsupported<T>, "no JSON form for this field type");
+    static_assert(std::is_same_v<T, std::string>, "no JSON form for this field type");
+    if (!json.is_string()) FailType(path, "a string", json);
+    value = json.get_ref<const std::string&>();
   }
 }
 

@@ -17,7 +17,11 @@ void Report(const FieldPath& field, const std::string& repair, bool& changed) {
   changed = true;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted.append(text).push_back('"');
+  return quoted;
+}
 
 std::string NumberText(float value) {
   char text[32];

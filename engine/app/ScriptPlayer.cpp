@@ -1,0 +1,128 @@
+#include "engine/app/ScriptPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/GameLoop.h"
+#include "engine/app/ScriptHooks.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileSystem.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kTapPatienceFrames = 5 * 60;
+
+int FramesFor(double seconds) { return std::max(1, int(std::lround(seconds * 60))); }
+
+std::string Text(const nlohmann::json& step, const char* key) {
+  auto it = step.find(key);
+  return it != step.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+double Number(const nlohmann::json& step, const char* key, double fallback) {
+  auto it = step.find(key);
+  return it != step.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+}  // namespace
+
+void ScriptPlayer::Frames(int count) {
+  for (int i = 0; i < count && !Application::quitRequested(); ++i) GameLoop::Frame(kFrame);
+}
+
+bool ScriptPlayer::Load(const std::string& path, std::string& error) {
+  path_ = path;
+  auto text = FileSystem::ReadText(path, &error);
+  if (!text) return false;
+  steps_ = nlohmann::json::parse(*text, nullptr, false);
+  if (!steps_.is_array()) {
+    error = path + ": a script is a JSON list of steps";
+    return false;
+  }
+  return true;
+}
+
+bool ScriptPlayer::Fail(size_t index, const std::string& what) {
+  Log::Error("Script " + path_ + ", step " + std::to_string(index + 1) + ": " + what);
+  return false;
+}
+
+int ScriptPlayer::Run() {
+  for (size_t i = 0; i < steps_.size(); ++i) {
+    if (Application::quitRequested()) {
+      Fail(i, "the game quit before the script ended");
+      return kFailed;
+    }
+    if (!Step(steps_[i], i)) return kFailed;
+  }
+  Log::Info("Script " + path_ + " passed (" + std::to_string(steps_.size()) + " steps)");
+  return 0;
+}
+
+bool ScriptPlayer::Step(const nlohmann::json& step, size_t index) {
+  if (!step.is_object() || step.empty()) return Fail(index, "a step is an object such as {\"wait\": 1}");
+  if (step.contains("wait")) {
+    Frames(FramesFor(Number(step, "wait", 0)));
+    return true;
+  }
+  if (step.contains("tap")) {
+    const std::string name = Text(step, "tap");
+    for (int frame = 0; frame < kTapPatienceFrames; ++frame) {
+      if (ScriptHooks::tap && ScriptHooks::tap(name)) {
+        Frames(1);
+        return true;
+      }
+      Frames(1);
+    }
+    return Fail(index, "no active, interactable button \"" + name + "\" appeared within 5 s");
+  }
+  if (step.contains("press")) {
+    const std::string name = Text(step, "press");
+    if (!ScriptHooks::press || !ScriptHooks::press(name, true)) return Fail(index, "no button \"" + name + "\"");
+    Frames(FramesFor(Number(step, "hold", kFrame)));
+    ScriptHooks::press(name, false);
+    Frames(1);
+    return true;
+  }
+  if (step.contains("key")) {
+    const std::string name = Text(step, "key");
+    const KeyCode key = Input::KeyFromName(name);
+    if (key < 0) return Fail(index, "unknown key \"" + name + "\"");
+    Input::SetKey(key, true);
+    Frames(FramesFor(Number(step, "hold", kFrame)));
+    Input::SetKey(key, false);
+    Frames(1);
+    return true;
+  }
+  if (step.contains("drag")) {
+    const std::string name = Text(step, "drag");
+    if (!step.contains("to") || !step["to"].is_number()) return Fail(index, "a drag needs a number \"to\"");
+    if (!ScriptHooks::drag || !ScriptHooks::drag(name, step["to"].get<float>()))
+      return Fail(index, "no slider \"" + name + "\"");
+    Frames(1);
+    return true;
+  }
+  if (step.contains("expect_interface") || step.contains("expect_popup")) {
+    const bool wantsInterface = step.contains("expect_interface");
+    const std::string want = Text(step, wantsInterface ? "expect_interface" : "expect_popup");
+    const auto& query = wantsInterface ? ScriptHooks::currentInterface : ScriptHooks::currentPopup;
+    const std::string current = query ? query() : std::string();
+    if (current != want)
+      return Fail(index, std::string(wantsInterface ? "interface" : "popup") + " \"" + want + "\" expected, but " +
+                             (current.empty() ? "there is none" : "\"" + current + "\" is current"));
+    return true;
+  }
+  if (step.contains("screenshot")) {
+    const std::string path = Text(step, "screenshot");
+    if (path.empty() || !ScriptHooks::screenshot || !ScriptHooks::screenshot(path))
+      return Fail(index, "couldn't take the screenshot \"" + path + "\"");
+    return true;
+  }
+  return Fail(index, "unknown step " + step.dump());
+}
+
+}  // namespace engine

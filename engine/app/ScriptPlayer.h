@@ -1,0 +1,34 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+
+// Plays a recorded session: a JSON list of steps, run against the real game loop at
+// 60 frames per second of game time.
+//   {"wait": 2.5}                      advance 2.5 s
+//   {"tap": "AboutButton"}             click a button; fails if none appears within 5 s
+//   {"press": "TurnLeft", "hold": 2}   hold a button down
+//   {"key": "W", "hold": 3}            press or hold a key
+//   {"drag": "MainEngine", "to": 0.8}  move a slider
+//   {"expect_interface": "TitleScreenInterface"}, {"expect_popup": "AboutPopup"}
+//   {"screenshot": "out/about.png"}
+class ScriptPlayer {
+ public:
+  static constexpr int kFailed = 3;
+
+  // Reads the script; false with a message for a file that isn't a list of steps.
+  bool Load(const std::string& path, std::string& error);
+  // Runs every step; returns 0, or kFailed after logging what failed.
+  int Run();
+
+ private:
+  bool Step(const nlohmann::json& step, size_t index);
+  bool Fail(size_t index, const std::string& what);
+  static void Frames(int count);
+
+  nlohmann::json steps_;
+  std::string path_;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <SDL.h>
+
+#include "engine/app/GLWindow.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+// Hands the window's SDL events to the engine: keys, mouse, fingers, text and the
+// accelerometer to Input; size changes to Screen; focus to the scenes' pause hooks;
+// closing to Application::Quit. F11 and Alt+Enter switch full screen.
+class SdlEvents {
+ public:
+  explicit SdlEvents(GLWindow& window);
+  ~SdlEvents();
+  SdlEvents(const SdlEvents&) = delete;
+  SdlEvents& operator=(const SdlEvents&) = delete;
+
+  void Poll();
+  // Reads the window's pixel size into Screen.
+  void UpdateScreenSize();
+
+ private:
+  void Handle(const SDL_Event& event);
+  void OnWindow(const SDL_WindowEvent& event);
+  void OnKey(const SDL_KeyboardEvent& event);
+  void OnFinger(const SDL_TouchFingerEvent& event);
+  void OnSensor(const SDL_SensorEvent& event);
+  void SetPaused(bool paused);
+  // Window coordinates (origin top-left) to pixels with the origin bottom-left.
+  Vector2 ToPixels(float x, float y) const;
+
+  GLWindow& window_;
+  SDL_Sensor* accelerometer_ = nullptr;
+  bool paused_ = false;
+  int pixelWidth_ = 1, pixelHeight_ = 1;
+  float scaleX_ = 1, scaleY_ = 1;  // pixels per window unit
+};
+
+}  // namespace engine

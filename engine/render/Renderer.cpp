@@ -1,0 +1,79 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SkyBackdrop.h"
+#include "engine/render/gl/GLRenderer.h"
+
+namespace engine {
+namespace {
+
+struct State {
+  std::unique_ptr<GLRenderer> gl;
+  std::function<bool()> provider;
+  bool providerTried = false;
+  DrawList2D list;
+  int width = 0, height = 0;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+}  // namespace
+
+bool Renderer::Init(RenderBackend backend) {
+  State& s = S();
+  s.gl.reset();
+  if (backend == RenderBackend::OpenGL) s.gl = GLRenderer::Create();
+  return (backend == RenderBackend::OpenGL) == bool(s.gl);
+}
+
+RenderBackend Renderer::backend() { return S().gl ? RenderBackend::OpenGL : RenderBackend::Null; }
+
+void Renderer::Shutdown() {
+  S().gl.reset();
+  S().list.Clear();
+}
+
+void Renderer::SetContextProvider(std::function<bool()> provider) {
+  S().provider = std::move(provider);
+  S().providerTried = false;
+}
+
+bool Renderer::EnsureOpenGL() {
+  State& s = S();
+  if (!s.gl && s.provider && !s.providerTried) {
+    s.providerTried = true;
+    if (s.provider()) Init(RenderBackend::OpenGL);
+  }
+  return bool(s.gl);
+}
+
+void Renderer::RenderFrame(int width, int height) {
+  State& s = S();
+  s.list.Clear();
+  DrawList2DSources::Fill(s.list, Vector2(width, height));
+  if (Screenshot::pending()) EnsureOpenGL();
+  Draw(width, height, s.list);
+  if (Screenshot::pending()) Screenshot::Deliver(ReadPixels().get());
+}
+
+void Renderer::Draw(int width, int height, const DrawList2D& list) {
+  State& s = S();
+  s.width = width;
+  s.height = height;
+  if (s.gl && width > 0 && height > 0) s.gl->Draw(width, height, FindObjectOfType<SkyBackdrop>(), list);
+}
+
+std::shared_ptr<Image> Renderer::ReadPixels() {
+  const State& s = S();
+  if (!s.gl || s.width <= 0 || s.height <= 0) return nullptr;
+  return s.gl->ReadPixels(s.width, s.height);
+}
+
+const DrawList2D& Renderer::drawList() { return S().list; }
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/render/DrawList2D.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+enum class RenderBackend { Null, OpenGL };
+
+// Draws the frames: clear, the 3-D stage (for now the SkyBackdrop of the loaded
+// scenes), then the interface layer that the DrawList2DSources fill. The null backend
+// still has the sources fill the list, so headless runs build the same interface.
+class Renderer {
+ public:
+  // OpenGL draws with the context current on this thread (GL ES 3.0 or GL 3.3 core).
+  // False, with the reason logged, when that context can't be used; the null
+  // backend then stays.
+  static bool Init(RenderBackend backend);
+  static RenderBackend backend();
+  // Frees the GL objects; call while the context is still current.
+  static void Shutdown();
+
+  // Headless runs draw nothing until a picture is asked for; the provider then makes
+  // a GL context current (an offscreen one) and returns whether it did.
+  static void SetContextProvider(std::function<bool()> provider);
+  // True when OpenGL draws, asking the provider once if it doesn't yet.
+  static bool EnsureOpenGL();
+
+  static void RenderFrame(int width, int height);
+  // Draws a given interface list instead of the sources' one.
+  static void Draw(int width, int height, const DrawList2D& list);
+  // The last frame drawn, top row first; null with the null backend.
+  static std::shared_ptr<Image> ReadPixels();
+  // The interface list of the last RenderFrame.
+  static const DrawList2D& drawList();
+};
+
+}  // namespace engine

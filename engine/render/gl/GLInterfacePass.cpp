@@ -1,0 +1,121 @@
+#include "engine/render/gl/GLInterfacePass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+const char* kVertex = R"(precision highp float;
+layout(location = 0) in vec2 position;  // pixels, origin top-left
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform vec2 screenSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = uv;
+  vColor = color;
+  gl_Position = vec4(position.x / screenSize.x * 2.0 - 1.0, 1.0 - position.y / screenSize.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D picture;
+out vec4 fragColor;
+void main() { fragColor = texture(picture, vUv) * vColor; }
+)";
+
+static_assert(sizeof(Vertex2D) == 8 * sizeof(float), "Vertex2D is uploaded as 8 packed floats");
+
+// A list whose commands or indices point past its own data would make the driver read
+// out of bounds; such a list is a bug upstream and is skipped whole.
+bool WellFormed(const DrawList2D& list) {
+  const size_t vertexCount = list.vertices.size();
+  if (std::any_of(list.indices.begin(), list.indices.end(), [&](uint32_t i) { return i >= vertexCount; }))
+    return false;
+  return std::all_of(list.commands.begin(), list.commands.end(), [&](const DrawCommand2D& c) {
+    return size_t(c.firstIndex) + c.indexCount <= list.indices.size();
+  });
+}
+
+}  // namespace
+
+GLInterfacePass::GLInterfacePass(GLDialect dialect) : program_("interface", dialect, kVertex, kFragment) {
+  if (!valid()) return;
+  program_.Use();
+  glUniform1i(program_.Uniform("picture"), 0);
+  screenSize_ = program_.Uniform("screenSize");
+
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  const auto stride = GLsizei(sizeof(Vertex2D));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+  glBindVertexArray(0);
+}
+
+GLInterfacePass::~GLInterfacePass() {
+  glDeleteBuffers(1, &indexBuffer_);
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteVertexArrays(1, &vao_);
+}
+
+void GLInterfacePass::Upload(const DrawList2D& list) {
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(Vertex2D)), list.vertices.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(uint32_t)), list.indices.data(),
+               GL_STREAM_DRAW);
+}
+
+// GL's scissor box counts rows from the bottom; the list's clip rectangles from the top.
+void GLInterfacePass::Clip(const ClipRect& clip, int height) {
+  if (!clip.enabled()) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const int x0 = int(std::floor(clip.x)), x1 = int(std::ceil(clip.x + clip.width));
+  const int y0 = int(std::floor(clip.y)), y1 = int(std::ceil(clip.y + clip.height));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x0, height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+void GLInterfacePass::Draw(const DrawList2D& list, int width, int height, GLTextureCache& textures) {
+  if (!valid() || list.commands.empty()) return;
+  if (!WellFormed(list)) {
+    Log::Error("The interface draw list refers past its own vertices or indices; not drawn this frame");
+    return;
+  }
+  program_.Use();
+  glUniform2f(screenSize_, float(width), float(height));
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  Upload(list);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0);
+  for (const DrawCommand2D& command : list.commands) {
+    if (command.indexCount == 0) continue;
+    Clip(command.clip, height);
+    glBindTexture(GL_TEXTURE_2D, textures.Get(command.texture));
+    glDrawElements(GL_TRIANGLES, GLsizei(command.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(size_t(command.firstIndex) * sizeof(uint32_t)));
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+}  // namespace engine

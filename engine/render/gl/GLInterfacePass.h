@@ -1,0 +1,31 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include "engine/render/DrawList2D.h"
+#include "engine/render/gl/GLProgram.h"
+#include "engine/render/gl/GLTextureCache.h"
+
+namespace engine {
+
+// Draws the interface layer: the triangles of a DrawList2D, alpha blended over what is
+// already on screen, each command with its picture and clip rectangle.
+class GLInterfacePass {
+ public:
+  explicit GLInterfacePass(GLDialect dialect);
+  ~GLInterfacePass();
+  GLInterfacePass(const GLInterfacePass&) = delete;
+  GLInterfacePass& operator=(const GLInterfacePass&) = delete;
+
+  bool valid() const { return program_.valid(); }
+  void Draw(const DrawList2D& list, int width, int height, GLTextureCache& textures);
+
+ private:
+  void Upload(const DrawList2D& list);
+  static void Clip(const ClipRect& clip, int height);
+
+  GLProgram program_;
+  GLint screenSize_ = -1;
+  GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+
+#include "engine/render/DrawList2D.h"
+#include "engine/render/Image.h"
+#include "engine/render/SkyBackdrop.h"
+#include "engine/render/gl/GLInterfacePass.h"
+#include "engine/render/gl/GLSkyPass.h"
+#include "engine/render/gl/GLTextureCache.h"
+
+namespace engine {
+
+// Draws frames with the OpenGL ES 3.0 or OpenGL 3.3 context current on this thread.
+class GLRenderer {
+ public:
+  // Null (the reason logged) when the context is older than that or a shader fails.
+  static std::unique_ptr<GLRenderer> Create();
+
+  void Draw(int width, int height, const SkyBackdrop* sky, const DrawList2D& list);
+  // What the last Draw left in the frame, rows top to bottom, opaque.
+  std::shared_ptr<Image> ReadPixels(int width, int height) const;
+
+ private:
+  explicit GLRenderer(GLDialect dialect);
+
+  GLTextureCache textures_;
+  GLSkyPass sky_;
+  GLInterfacePass interface_;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/render/gl/GLTextureCache.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+GLuint NewTexture() {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  // Interface pictures are drawn near their own size: no mipmaps, smooth scaling.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+void Fill(int width, int height, const uint8_t* rgba) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+}  // namespace
+
+GLTextureCache::GLTextureCache() {
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize_);
+  white_ = NewTexture();
+  const uint8_t white[4] = {255, 255, 255, 255};
+  Fill(1, 1, white);
+}
+
+GLTextureCache::~GLTextureCache() {
+  for (auto& [image, entry] : entries_) glDeleteTextures(1, &entry.texture);
+  glDeleteTextures(1, &white_);
+}
+
+bool GLTextureCache::Drawable(const Image& image) const {
+  return image.width > 0 && image.height > 0 && image.width <= maxSize_ && image.height <= maxSize_ &&
+         image.pixels.size() >= size_t(image.width) * size_t(image.height) * 4;
+}
+
+void GLTextureCache::Upload(Entry& entry, const Image& image) {
+  if (!Drawable(image)) {
+    Log::Error("A picture of " + std::to_string(image.width) + "x" + std::to_string(image.height) + " with " +
+               std::to_string(image.pixels.size()) + " bytes can't be drawn; white stands in for it");
+    glDeleteTextures(1, &entry.texture);
+    entry.texture = 0;
+    return;
+  }
+  if (!entry.texture) entry.texture = NewTexture();
+  glBindTexture(GL_TEXTURE_2D, entry.texture);
+  Fill(image.width, image.height, image.pixels.data());
+}
+
+GLuint GLTextureCache::Get(const std::shared_ptr<const Image>& image) {
+  if (!image) return white_;
+  auto [it, isNew] = entries_.try_emplace(image.get());
+  Entry& entry = it->second;
+  // An expired entry at this address belonged to a picture since freed.
+  if (isNew || entry.image.expired() || entry.revision != image->revision) {
+    entry.image = image;
+    entry.revision = image->revision;
+    Upload(entry, *image);
+  }
+  return entry.texture ? entry.texture : white_;
+}
+
+void GLTextureCache::EvictUnused() {
+  std::erase_if(entries_, [](auto& item) {
+    if (!item.second.image.expired()) return false;
+    glDeleteTextures(1, &item.second.texture);
+    return true;
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/ui/FontAtlas.h"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Font.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr int kPadding = 1;
+constexpr int kMaxHeight = 4096;
+
+// Printable ASCII and Latin-1: every letter the game's languages use.
+bool IsPrebaked(char32_t c) { return (c >= 32 && c < 127) || (c >= 160 && c <= 255); }
+
+}  // namespace
+
+FontAtlas::FontAtlas(const Font& font, int pixelSize) : font_(font), pixelSize_(pixelSize) {
+  image_ = std::make_shared<Picture>();
+  image_->width = pixelSize_ <= 32 ? 512 : 1024;
+  image_->height = 0;
+  MakeWritable(std::min(kMaxHeight, std::max(64, pixelSize_ * 4)));
+  for (char32_t c = 32; c <= 255; ++c)
+    if (IsPrebaked(c) && font_.HasGlyph(c)) Bake(c);
+}
+
+const FontAtlas::Glyph* FontAtlas::Find(char32_t code) {
+  auto it = glyphs_.find(code);
+  if (it != glyphs_.end()) return &it->second;
+  return Bake(code);
+}
+
+std::shared_ptr<const Picture> FontAtlas::texture() {
+  handedOut_ = true;
+  return image_;
+}
+
+void FontAtlas::MakeWritable(int height) {
+  if (height <= image_->height) {
+    // Same size: glyphs drawn earlier keep their place, so the picture changes in
+    // place and the renderer uploads it again.
+    if (handedOut_) ++image_->revision;
+    handedOut_ = false;
+    return;
+  }
+  // Taller: the uvs of quads already queued this frame refer to the old height, so
+  // they keep the old picture and new text gets a new one.
+  auto grown = std::make_shared<Picture>();
+  grown->width = image_->width;
+  grown->height = height;
+  grown->pixels.assign(size_t(grown->width) * size_t(grown->height) * 4, 0);
+  for (size_t i = 0; i < grown->pixels.size(); i += 4) grown->pixels[i] = grown->pixels[i + 1] = grown->pixels[i + 2] = 255;
+  std::copy(image_->pixels.begin(), image_->pixels.end(), grown->pixels.begin());
+  image_ = std::move(grown);
+  handedOut_ = false;
+}
+
+bool FontAtlas::Reserve(int width, int height, Vector2& position) {
+  if (width + 2 * kPadding > image_->width) return false;
+  if (penX_ + width + kPadding > image_->width) {
+    penX_ = kPadding;
+    penY_ += rowHeight_ + kPadding;
+    rowHeight_ = 0;
+  }
+  const int needed = penY_ + height + kPadding;
+  if (needed > kMaxHeight) return false;
+  int newHeight = image_->height;
+  while (newHeight < needed) newHeight *= 2;
+  MakeWritable(std::min(newHeight, kMaxHeight));
+  position = {float(penX_), float(penY_)};
+  penX_ += width + kPadding;
+  rowHeight_ = std::max(rowHeight_, height);
+  return true;
+}
+
+const FontAtlas::Glyph* FontAtlas::Bake(char32_t code) {
+  const stbtt_fontinfo& info = font_.info();
+  const float scale = font_.ScaleFor(float(pixelSize_));
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  stbtt_GetCodepointBitmapBox(&info, int(code), scale, scale, &x0, &y0, &x1, &y1);
+  Glyph glyph;
+  glyph.offset = {float(x0), float(y0)};
+  const int w = x1 - x0, h = y1 - y0;
+  if (w > 0 && h > 0) {
+    if (!Reserve(w, h, glyph.atlasPosition)) {
+      if (!reportedFull_) Log::Error("Font atlas of size " + std::to_string(pixelSize_) + " is full");
+      reportedFull_ = true;
+      return nullptr;
+    }
+    MakeWritable(image_->height);
+    std::vector<unsigned char> coverage(size_t(w) * size_t(h));
+    stbtt_MakeCodepointBitmap(&info, coverage.data(), w, h, w, scale, scale, int(code));
+    for (int row = 0; row < h; ++row)
+      for (int col = 0; col < w; ++col) {
+        const size_t at = (size_t(glyph.atlasPosition.y) + size_t(row)) * size_t(image_->width) +
+                          size_t(glyph.atlasPosition.x) + size_t(col);
+        image_->pixels[at * 4 + 3] = coverage[size_t(row) * size_t(w) + size_t(col)];
+      }
+    glyph.size = {float(w), float(h)};
+  }
+  return &glyphs_.emplace(code, glyph).first->second;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+
+#include "engine/math/Vector.h"
+#include "engine/ui/Picture.h"
+
+namespace engine::ui {
+
+class Font;
+
+// The glyph pictures of one font at one pixel size, packed in rows into a white
+// picture whose alpha is the glyph coverage. Glyphs are baked on first use (the
+// Latin range at once). New glyphs in a picture already handed out bump its
+// revision so the renderer uploads it again; growing the picture makes a new one.
+class FontAtlas {
+ public:
+  struct Glyph {
+    Vector2 offset{0, 0};  // bitmap top-left from the pen on the baseline, pixels, y down
+    Vector2 size{0, 0};    // pixels; zero for blanks
+    Vector2 atlasPosition{0, 0};
+  };
+
+  FontAtlas(const Font& font, int pixelSize);
+  // nullptr when the atlas is full.
+  const Glyph* Find(char32_t code);
+  // The picture as it is now; uvs are atlasPosition / picture size.
+  std::shared_ptr<const Picture> texture();
+  int pixelSize() const { return pixelSize_; }
+
+ private:
+  const Glyph* Bake(char32_t code);
+  bool Reserve(int width, int height, Vector2& position);
+  void MakeWritable(int height);
+
+  const Font& font_;
+  int pixelSize_;
+  std::shared_ptr<Picture> image_;
+  bool handedOut_ = false;
+  bool reportedFull_ = false;
+  int penX_ = 1, penY_ = 1, rowHeight_ = 0;
+  std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace engine::ui

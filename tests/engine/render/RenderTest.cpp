@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../EngineFixture.h"
+#include "../TempFolder.h"
+#include "engine/app/GLWindow.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SkyBackdrop.h"
+
+using engine::Color;
+using engine::DrawList2D;
+using engine::GameObject;
+using engine::Image;
+using engine::Renderer;
+using engine::SkyBackdrop;
+using engine::Vector2;
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 180;
+
+struct Rgb {
+  int r, g, b;
+  int luma() const { return (r * 3 + g * 6 + b) / 10; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+  return out << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+std::shared_ptr<Image> Solid(uint8_t r, uint8_t g, uint8_t b) {
+  auto image = std::make_shared<Image>();
+  image->width = image->height = 2;
+  for (int i = 0; i < 4; ++i) image->pixels.insert(image->pixels.end(), {r, g, b, 255});
+  return image;
+}
+
+// Draws offscreen on Mesa's software rasteriser; skips only when no GL context exists.
+class RenderTest : public EngineFixture {
+ protected:
+  static void SetUpTestSuite() {
+    window = engine::GLWindow::Open({"render test", kWidth, kHeight, true, false});
+    if (window) drawing = Renderer::Init(engine::RenderBackend::OpenGL);
+  }
+  static void TearDownTestSuite() {
+    Renderer::Shutdown();
+    window.reset();
+  }
+  void SetUp() override {
+    EngineFixture::SetUp();
+    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 or OpenGL 3.3 context can be made here";
+    ASSERT_TRUE(drawing) << Errors();
+  }
+
+  static SkyBackdrop* Backdrop() { return GameObject::Create("Backdrop")->AddComponent<SkyBackdrop>(); }
+
+  // x, y from the top-left, as a player would point.
+  static Rgb At(const Image& image, int x, int y) {
+    const uint8_t* p = &image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
+    return {p[0], p[1], p[2]};
+  }
+
+  static std::shared_ptr<Image> Draw(const DrawList2D& list) {
+    Renderer::Draw(kWidth, kHeight, list);
+    auto frame = Renderer::ReadPixels();
+    EXPECT_TRUE(frame && frame->width == kWidth && frame->height == kHeight);
+    return frame;
+  }
+
+  static inline std::unique_ptr<engine::GLWindow> window;
+  static inline bool drawing = false;
+};
+
+TEST_F(RenderTest, SkyAboveSeaBelowAndTheInterfaceOnTop) {
+  Backdrop();
+  DrawList2D list;
+  list.PushClip({20, 20, 40, 40});
+  list.AddQuad({20, 20}, {100, 60}, {0, 0}, {1, 1}, Color(1, 0, 0), nullptr);  // half of it clipped away
+  list.PopClip();
+  list.AddQuad({200, 100}, {260, 160}, {0, 0}, {1, 1}, Color::White(), Solid(0, 255, 0));
+  list.AddQuad({270, 10}, {310, 30}, {0, 0}, {1, 1}, Color::White(), nullptr);
+  list.AddQuad({270, 10}, {290, 30}, {0, 0}, {1, 1}, Color(1, 1, 1, 0.5f), Solid(0, 0, 0));
+  const auto frame = Draw(list);
+  ASSERT_TRUE(frame);
+
+  const Rgb sky = At(*frame, 160, 4), sea = At(*frame, 160, 170);
+  EXPECT_GT(sky.b, 130) << sky;
+  EXPECT_GT(sky.b, sky.r + 40) << sky;
+  EXPECT_LT(sea.luma() + 40, sky.luma()) << "sea " << sea << ", sky " << sky;
+  EXPECT_GE(sea.b, sea.r) << sea;
+
+  const Rgb red = At(*frame, 40, 40), clipped = At(*frame, 80, 40), green = At(*frame, 230, 130);
+  EXPECT_TRUE(red.r > 240 && red.g < 15 && red.b < 15) << red;
+  EXPECT_LT(clipped.r, 200) << "outside the clip rectangle: " << clipped;
+  EXPECT_TRUE(green.g > 240 && green.r < 15 && green.b < 15) << green;
+
+  const Rgb grey = At(*frame, 280, 20), white = At(*frame, 300, 20);
+  EXPECT_NEAR(grey.g, 128, 2) << "half-transparent black over white";
+  EXPECT_EQ(white.g, 255) << white;
+}
+
+TEST_F(RenderTest, HorizonSitsWhereTheBackdropPutsIt) {
+  SkyBackdrop* backdrop = Backdrop();
+  const DrawList2D none;
+  backdrop->horizon = 0.9f;
+  const Rgb low = At(*Draw(none), 160, 100);
+  backdrop->horizon = 0.1f;
+  const Rgb high = At(*Draw(none), 160, 100);
+  EXPECT_LT(low.luma() + 30, high.luma()) << "sea " << low << " where sky " << high << " was";
+}
+
+TEST_F(RenderTest, TexturesFollowTheirPicture) {
+  auto picture = Solid(0, 255, 0);
+  auto drawn = [&] {
+    DrawList2D list;
+    list.AddQuad({0, 0}, {kWidth, kHeight}, {0, 0}, {1, 1}, Color::White(), picture);
+    return At(*Draw(list), 160, 90);
+  };
+  EXPECT_EQ(drawn().g, 255);
+
+  picture->pixels.assign(16, 255);
+  for (int i = 0; i < 4; ++i) picture->pixels[size_t(i) * 4 + 1] = 0;  // magenta
+  ++picture->revision;
+  EXPECT_EQ(drawn().g, 0) << "a new revision is uploaded again";
+
+  picture = Solid(0, 0, 255);  // the old picture is freed; the new one may reuse its address
+  const Rgb blue = drawn();
+  EXPECT_TRUE(blue.b == 255 && blue.r == 0) << blue;
+
+  picture = std::make_shared<Image>();  // no pixels at all: drawn as white, with an error
+  const Rgb white = drawn();
+  EXPECT_TRUE(white.r == 255 && white.g == 255 && white.b == 255) << white;
+  EXPECT_TRUE(engine::Log::Contains("can't be drawn", engine::LogLevel::Error));
+}
+
+TEST_F(RenderTest, AListThatPointsPastItsVerticesIsSkipped) {
+  DrawList2D list;
+  list.AddQuad({0, 0}, {kWidth, kHeight}, {0, 0}, {1, 1}, Color(1, 0, 0), nullptr);
+  list.indices.back() = 99;
+  EXPECT_LT(At(*Draw(list), 160, 90).r, 200);
+  EXPECT_TRUE(engine::Log::Contains("draw list", engine::LogLevel::Error));
+}
+
+TEST_F(RenderTest, CaptureNowSavesWhatIsOnScreen) {
+  Backdrop();
+  const int width = engine::Screen::width(), height = engine::Screen::height();
+  engine::Screen::SetSize(kWidth, kHeight);
+  TempFolder folder;
+  const std::string path = folder / "shots/Screenshot-0.png";
+  const bool saved = engine::Screenshot::CaptureNow(path);
+  engine::Screen::SetSize(width, height);
+  ASSERT_TRUE(saved) << Errors();
+  auto bytes = engine::FileSystem::ReadAll(path);
+  ASSERT_TRUE(bytes);
+  auto picture = Image::Decode(*bytes);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, kWidth);
+  EXPECT_EQ(picture->height, kHeight);
+  EXPECT_GT(At(*picture, 160, 4).b, 130) << "the top row comes first in the file";
+}
+
+}  // namespace
