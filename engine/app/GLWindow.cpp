@@ -23,21 +23,30 @@ void SetContextAttributes(bool es) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
+// Video and the GL driver, once up, stay up until the process ends: drivers keep
+// process-wide state that an unload in mid-run strands (leak checkers see it too).
+bool StartVideo(bool offscreen) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  Log::Error(std::string("No video: ") + SDL_GetError());
+  return false;
+}
+
+void KeepDriverLoaded() {
+  [[maybe_unused]] static const bool kept = SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<GLWindow> GLWindow::Open(const Options& options) {
-  if (options.offscreen && !SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Log::Error(std::string("No video: ") + SDL_GetError());
-    return nullptr;
-  }
+  if (!StartVideo(options.offscreen)) return nullptr;
   std::unique_ptr<GLWindow> window(new GLWindow());
-  if (window->TryContext(options, true) || window->TryContext(options, false)) {
-    Log::Info(std::string("Window on the ") + SDL_GetCurrentVideoDriver() + " video driver with an " +
-              (window->es_ ? "OpenGL ES 3.0" : "OpenGL 3.3 core") + " context");
-    return window;
-  }
-  return nullptr;  // the destructor gives the video subsystem back
+  if (!(options.tryES && window->TryContext(options, true)) && !window->TryContext(options, false)) return nullptr;
+  KeepDriverLoaded();
+  Log::Info(std::string("Window on the ") + SDL_GetCurrentVideoDriver() + " video driver with an " +
+            (window->es_ ? "OpenGL ES 3.0" : "OpenGL 3.3 core") + " context");
+  return window;
 }
 
 bool GLWindow::TryContext(const Options& options, bool es) {
@@ -62,7 +71,6 @@ bool GLWindow::TryContext(const Options& options, bool es) {
 GLWindow::~GLWindow() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void GLWindow::Swap() { SDL_GL_SwapWindow(window_); }

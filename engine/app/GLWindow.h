@@ -16,6 +16,7 @@ class GLWindow {
     int height = 720;
     bool offscreen = false;  // hidden, on SDL's offscreen driver
     bool fullscreen = false;
+    bool tryES = true;  // false: straight to OpenGL 3.3 core, as on systems without ES
   };
 
   // Null, with the reason logged, when no window or context can be made.

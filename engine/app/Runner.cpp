@@ -7,6 +7,7 @@
 #include "engine/app/GLWindow.h"
 #include "engine/app/GameLoop.h"
 #include "engine/app/ScriptHooks.h"
+#include "engine/app/ScriptPlayer.h"
 #include "engine/app/WindowRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -34,7 +35,8 @@ std::unique_ptr<GLWindow>& OffscreenWindow() {
 
 // Headless runs need a GPU only once a picture is asked for.
 bool OpenOffscreenContext() {
-  OffscreenWindow() = GLWindow::Open({kTitle, Screen::width(), Screen::height(), true, false});
+  OffscreenWindow() = GLWindow::Open(
+      {.title = kTitle, .width = Screen::width(), .height = Screen::height(), .offscreen = true});
   return bool(OffscreenWindow());
 }
 
@@ -50,7 +52,27 @@ void Runner::RunHeadlessFrames(int frames) {
   for (int i = 0; i < frames && !Application::quitRequested(); ++i) GameLoop::Frame(kHeadlessFrame);
 }
 
+int Runner::RunScript(const CommandLine& options, const std::string& firstScene) {
+  ScriptPlayer player;
+  std::string error;
+  if (!player.Load(options.script, error)) {
+    Log::Error(error);
+    return ScriptPlayer::kFailed;
+  }
+  Application::SetHeadless(true);
+  Renderer::SetContextProvider(OpenOffscreenContext);
+  SceneManager::LoadSceneNow(firstScene);
+  int result = player.Run();
+  if (result == 0 && !options.screenshot.empty() && !Screenshot::CaptureNow(options.screenshot))
+    result = ScriptPlayer::kFailed;
+  GameLoop::Shutdown();
+  Renderer::Shutdown();
+  OffscreenWindow().reset();
+  return result;
+}
+
 int Runner::RunHeadless(const CommandLine& options, const std::string& firstScene) {
+  if (!options.script.empty()) return RunScript(options, firstScene);
   Application::SetHeadless(true);
   Renderer::SetContextProvider(OpenOffscreenContext);
   SceneManager::LoadSceneNow(firstScene);
@@ -98,7 +120,7 @@ int Runner::Run(int argc, const char* const* argv, const std::string& firstScene
 
   GameLoop::AddStage(GameLoop::Stage::Render, [] { Renderer::RenderFrame(Screen::width(), Screen::height()); });
   ScriptHooks::screenshot = &Screenshot::CaptureNow;
-  const bool windowed = !options->headless && options->screenshot.empty();
+  const bool windowed = !options->headless && options->screenshot.empty() && options->script.empty();
   return windowed ? RunWindow(*options, firstScene) : RunHeadless(*options, firstScene);
 }
 

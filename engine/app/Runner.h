@@ -11,6 +11,7 @@ struct CommandLine;
 //   marenostrum                 full screen (--windowed [WxH] for a window), real frame times
 //   marenostrum --headless      fixed 1/60 s frames, no window, no GPU
 //   --screenshot PNG [--at-frame N]   headless, drawn offscreen at --size, frame N saved
+//   --script FILE               headless, plays the recorded steps (exit code 3 if one fails)
 class Runner {
  public:
   static int Run(int argc, const char* const* argv, const std::string& firstScene);
@@ -19,6 +20,7 @@ class Runner {
 
  private:
   static int RunHeadless(const CommandLine& options, const std::string& firstScene);
+  static int RunScript(const CommandLine& options, const std::string& firstScene);
   static int RunWindow(const CommandLine& options, const std::string& firstScene);
 };
 

@@ -43,7 +43,8 @@ void Play(GLWindow& window, SdlEvents& events, int frames) {
 bool WindowRunner::Run(const Options& options, const std::function<void()>& start) {
   // The phone's back key comes to the game (as Escape) instead of closing it.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  auto window = GLWindow::Open({options.title, options.width, options.height, false, options.fullscreen});
+  auto window = GLWindow::Open(
+      {.title = options.title, .width = options.width, .height = options.height, .fullscreen = options.fullscreen});
   if (!window) return false;
   if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
   if (!Renderer::Init(RenderBackend::OpenGL)) return false;

@@ -265,7 +265,7 @@ bool World::IsInvoking(const Component* owner, const std::string& name) const {
 }
 
 void World::RunRoutines() {
-  // Delayed calls first, in the order they fall due.
+  // Delayed calls first, in the order they were made.
   const size_t invokeCount = invokes_.size();
   for (size_t i = 0; i < invokeCount; ++i) {
     if (!invokes_[i].call || !invokes_[i].owner || invokes_[i].due > Time::time()) continue;

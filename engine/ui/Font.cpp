@@ -44,6 +44,26 @@ std::unique_ptr<Font> LoadNamed(const std::string& name) {
   return nullptr;
 }
 
+uint32_t BigEndian(const std::vector<uint8_t>& b, size_t at, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | b[at + size_t(i)];
+  return v;
+}
+
+// The font reader trusts the table directory, so a damaged file is caught here:
+// every table must lie inside the file.
+bool TablesInBounds(const std::vector<uint8_t>& b) {
+  if (b.size() < 12) return false;
+  const size_t tables = BigEndian(b, 4, 2);
+  if (12 + tables * 16 > b.size()) return false;
+  for (size_t t = 0; t < tables; ++t) {
+    const size_t record = 12 + t * 16;
+    const uint64_t offset = BigEndian(b, record + 8, 4), length = BigEndian(b, record + 12, 4);
+    if (offset + length > b.size()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Font::Font() : info_(std::make_unique<stbtt_fontinfo>()) {}
@@ -59,8 +79,8 @@ Font* Font::Get(const std::string& name) {
 std::unique_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, std::string* error) {
   std::unique_ptr<Font> font(new Font());
   font->bytes_ = std::move(bytes);
-  const int offset = font->bytes_.size() >= 12 ? stbtt_GetFontOffsetForIndex(font->bytes_.data(), 0) : -1;
-  if (offset < 0 || !stbtt_InitFont(font->info_.get(), font->bytes_.data(), offset)) {
+  if (!TablesInBounds(font->bytes_) || stbtt_GetFontOffsetForIndex(font->bytes_.data(), 0) != 0 ||
+      !stbtt_InitFont(font->info_.get(), font->bytes_.data(), 0)) {
     if (error) *error = "not a TrueType font";
     return nullptr;
   }

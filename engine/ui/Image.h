@@ -1,8 +1,6 @@
 #pragma once
-#include <array>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"

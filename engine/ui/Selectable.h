@@ -39,9 +39,6 @@ class Selectable : public Component, public PointerHandler {
   void Update() override;
   void Fields(FieldVisitor& v) override;
 
- protected:
-  bool pointerDown() const { return pointerDown_; }
-
  private:
   Color TintFor(State state) const;
   void ApplyTint(bool instant);

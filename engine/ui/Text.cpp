@@ -10,6 +10,7 @@
 #include "engine/ui/EnumField.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontAtlas.h"
+#include "engine/ui/UIMesh.h"
 #include "engine/ui/UIPainter.h"
 
 namespace engine::ui {
@@ -21,6 +22,14 @@ namespace {
 constexpr std::array<std::string_view, 2> kHorizontalNames = {"Wrap", "Overflow"};
 constexpr std::array<std::string_view, 2> kVerticalNames = {"Truncate", "Overflow"};
 constexpr int kMaxPixelSize = 512;
+
+// Large sizes are baked in steps, so best-fit texts don't each get an atlas of their
+// own; the glyphs are drawn at their exact size all the same.
+int BakedPixelSize(float pixels) {
+  const int exact = std::clamp(int(std::lround(pixels)), 1, kMaxPixelSize);
+  const int step = exact <= 24 ? 1 : exact <= 64 ? 2 : 4;
+  return (exact + step / 2) / step * step;
+}
 
 }  // namespace
 
@@ -102,28 +111,42 @@ Vector2 Text::PreferredSize() {
   return layout.Build(RichText::Parse(text_, richText_), s).size;
 }
 
-void Text::PaintGlyphs(UIPainter& painter, const Rect& rect, const TextLayoutResult& layout, float size) {
-  const int pixelSize = std::clamp(int(std::lround(size * painter.pixelScale())), 1, kMaxPixelSize);
-  const float unitsPerPixel = size / float(pixelSize);
-  Font* fonts[2] = {RegularFont(), BoldFont()};
-  // Bake every glyph first so each face's picture is final before quads refer to it.
-  for (const PlacedGlyph& g : layout.glyphs) fonts[g.style.bold]->Atlas(pixelSize).Find(g.style.code);
+Color Text::GlyphColor(const StyledChar& style) const {
   const Color base = DrawColor();
+  if (!style.hasColor) return base;
+  return {style.color.r * tint().r, style.color.g * tint().g, style.color.b * tint().b, style.color.a * base.a};
+}
+
+void Text::PaintGlyphs(UIPainter& painter, const Rect& rect, const TextLayoutResult& layout, float size) {
+  const int pixelSize = BakedPixelSize(size * painter.pixelScale());
+  const float unitsPerPixel = size / float(pixelSize);
+  FontAtlas* atlases[2] = {&RegularFont()->Atlas(pixelSize), &BoldFont()->Atlas(pixelSize)};
+  // Bake every glyph first so each face's picture is final before quads refer to it.
+  for (const PlacedGlyph& g : layout.glyphs) atlases[g.style.bold]->Find(g.style.code);
+  // Runs of glyphs from the same picture go to the painter together.
+  UIMesh run;
+  std::shared_ptr<const Picture> runPicture;
+  auto flush = [&] {
+    painter.Triangles(std::move(run.vertices), run.indices, runPicture);
+    run = {};
+  };
   for (const PlacedGlyph& g : layout.glyphs) {
-    FontAtlas& atlas = fonts[g.style.bold]->Atlas(pixelSize);
-    const FontAtlas::Glyph* glyph = atlas.Find(g.style.code);
+    const FontAtlas::Glyph* glyph = atlases[g.style.bold]->Find(g.style.code);
     if (!glyph || glyph->size.x <= 0) continue;
-    const std::shared_ptr<const Picture> picture = atlas.texture();
-    const Vector2 pictureSize(picture->width, picture->height);
-    const Vector2 topLeft{rect.min.x + g.pen.x + glyph->offset.x * unitsPerPixel,
-                          rect.max.y + g.pen.y - glyph->offset.y * unitsPerPixel};
+    std::shared_ptr<const Picture> picture = atlases[g.style.bold]->texture();
+    if (picture != runPicture) {
+      flush();
+      runPicture = std::move(picture);
+    }
+    const Vector2 pictureSize(runPicture->width, runPicture->height);
+    const Vector2 pen = painter.PixelSnapped({rect.min.x + g.pen.x, rect.max.y + g.pen.y});
+    const Vector2 topLeft{pen.x + glyph->offset.x * unitsPerPixel, pen.y - glyph->offset.y * unitsPerPixel};
     const Vector2 extent = glyph->size * unitsPerPixel;
-    Color c = g.style.hasColor ? Color(g.style.color.r * tint().r, g.style.color.g * tint().g,
-                                       g.style.color.b * tint().b, g.style.color.a * base.a)
-                               : base;
-    painter.Quad({{topLeft.x, topLeft.y - extent.y}, {topLeft.x + extent.x, topLeft.y}},
-                 glyph->atlasPosition / pictureSize, (glyph->atlasPosition + glyph->size) / pictureSize, c, picture);
+    run.AddQuad({{topLeft.x, topLeft.y - extent.y}, {topLeft.x + extent.x, topLeft.y}},
+                {glyph->atlasPosition / pictureSize, (glyph->atlasPosition + glyph->size) / pictureSize},
+                GlyphColor(g.style));
   }
+  flush();
 }
 
 void Text::Paint(UIPainter& painter, const Rect& rect) {

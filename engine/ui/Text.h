@@ -63,6 +63,7 @@ class Text final : public Graphic {
   Font* BoldFont();
   TextLayoutSettings Settings(const Rect& rect, float size) const;
   float BestFit(const TextLayout& layout, const Rect& rect);
+  Color GlyphColor(const StyledChar& style) const;
   void PaintGlyphs(UIPainter& painter, const Rect& rect, const TextLayoutResult& layout, float size);
 
   std::string text_;

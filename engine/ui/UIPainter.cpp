@@ -1,5 +1,8 @@
 #include "engine/ui/UIPainter.h"
 
+#include <cmath>
+#include <glm/matrix.hpp>
+
 #include "engine/ui/Affine.h"
 
 namespace engine::ui {
@@ -10,6 +13,7 @@ UIPainter::~UIPainter() { SetClip(std::nullopt); }
 
 void UIPainter::SetTransform(const glm::mat3& toScreen, float alpha) {
   toScreen_ = toScreen;
+  fromScreen_ = glm::inverse(toScreen);
   alpha_ = alpha;
 }
 
@@ -22,6 +26,12 @@ void UIPainter::SetClip(const std::optional<Rect>& clip) {
 }
 
 float UIPainter::pixelScale() const { return Affine::ScaleOf(toScreen_); }
+
+Vector2 UIPainter::PixelSnapped(Vector2 p) const {
+  if (toScreen_[0].y != 0 || toScreen_[1].x != 0) return p;
+  const Vector2 screen = Affine::Point(toScreen_, p);
+  return Affine::Point(fromScreen_, {std::round(screen.x), std::round(screen.y)});
+}
 
 Vertex2D UIPainter::ToScreen(const Vertex2D& v) const {
   const Vector2 p = Affine::Point(toScreen_, v.position);

@@ -26,6 +26,9 @@ class UIPainter {
   void SetClip(const std::optional<Rect>& clip);
   // Screen pixels per local unit (for baking text at its real size).
   float pixelScale() const;
+  // The local point nearest to p that lands on a whole screen pixel, when nothing is
+  // turned (so glyphs baked on whole pixels stay sharp); p itself otherwise.
+  Vector2 PixelSnapped(Vector2 p) const;
 
   // uv (0,0) is the picture's top-left corner; the quad's top edge is r.max.y.
   void Quad(const Rect& r, Vector2 uvTopLeft, Vector2 uvBottomRight, const Color& color,
@@ -40,6 +43,7 @@ class UIPainter {
   DrawList2D& list_;
   Vector2 screen_;
   glm::mat3 toScreen_{1.0f};
+  glm::mat3 fromScreen_{1.0f};
   float alpha_ = 1;
   std::optional<Rect> clip_;
   bool clipPushed_ = false;

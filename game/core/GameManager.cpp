@@ -17,6 +17,7 @@
 #include "game/online/FbFunctions.h"
 #include "game/online/GameServices.h"
 #include "game/screens/AssetsLoaderManager.h"
+#include "game/screens/UserInputManager.h"
 
 REGISTER_COMPONENT(GameManager);
 
@@ -57,6 +58,7 @@ void GameManager::Start() {
   engine::DontDestroyOnLoad(gameObject());
   engine::Application::SetTargetFrameRate(60);
   engine::Application::SetSleepTimeout(engine::Application::NeverSleep);
+  gameObject()->AddComponent<UserInputManager>();
   GameStatus()->LoadGameStatus();
   FbFunctions()->CallFBInit();
   Analytics();

@@ -5,7 +5,7 @@
 set -u
 
 game=${1:?usage: headless_start.sh path/to/marenostrum}
-decoder="$(cd "$(dirname "$0")/../.." && pwd)/tools/decode-save"
+decoder="$(cd "$(dirname "$0")/../.." && pwd)/tools/savefile"
 [ -x "$game" ] || { echo "FAIL: $game is not an executable" >&2; exit 1; }
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
@@ -41,7 +41,7 @@ PLAYER = ["totalCredits", "totalCoins", "totalXp", "allTimeCredits", "allTimeCoi
 
 def load(name):
     try:
-        text = subprocess.run([decoder, f"{data}/{name}"], capture_output=True, check=True).stdout.decode()
+        text = subprocess.run([decoder, "decode", f"{data}/{name}"], capture_output=True, check=True).stdout.decode()
         return json.loads(text)
     except (subprocess.CalledProcessError, ValueError) as e:
         sys.exit(f"FAIL: {name} does not decode: {e}")

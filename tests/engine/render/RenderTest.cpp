@@ -40,21 +40,28 @@ std::shared_ptr<Image> Solid(uint8_t r, uint8_t g, uint8_t b) {
   return image;
 }
 
-// Draws offscreen on Mesa's software rasteriser; skips only when no GL context exists.
-class RenderTest : public EngineFixture {
+// Draws offscreen (on Mesa's software rasteriser in CI), once on an OpenGL ES 3.0
+// context and once on OpenGL 3.3 core; skips only when no GL context can be made.
+class RenderTest : public EngineFixture, public testing::WithParamInterface<bool> {
  protected:
-  static void SetUpTestSuite() {
-    window = engine::GLWindow::Open({"render test", kWidth, kHeight, true, false});
-    if (window) drawing = Renderer::Init(engine::RenderBackend::OpenGL);
-  }
   static void TearDownTestSuite() {
     Renderer::Shutdown();
     window.reset();
   }
   void SetUp() override {
     EngineFixture::SetUp();
+    Open(GetParam());
     if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 or OpenGL 3.3 context can be made here";
     ASSERT_TRUE(drawing) << Errors();
+  }
+
+  static void Open(bool tryES) {
+    if (window && openedWithES == tryES) return;
+    TearDownTestSuite();
+    window = engine::GLWindow::Open(
+        {.title = "render test", .width = kWidth, .height = kHeight, .offscreen = true, .tryES = tryES});
+    openedWithES = tryES;
+    drawing = window && Renderer::Init(engine::RenderBackend::OpenGL);
   }
 
   static SkyBackdrop* Backdrop() { return GameObject::Create("Backdrop")->AddComponent<SkyBackdrop>(); }
@@ -73,10 +80,14 @@ class RenderTest : public EngineFixture {
   }
 
   static inline std::unique_ptr<engine::GLWindow> window;
+  static inline bool openedWithES = false;
   static inline bool drawing = false;
 };
 
-TEST_F(RenderTest, SkyAboveSeaBelowAndTheInterfaceOnTop) {
+INSTANTIATE_TEST_SUITE_P(Contexts, RenderTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "ES3" : "GL33"; });
+
+TEST_P(RenderTest, SkyAboveSeaBelowAndTheInterfaceOnTop) {
   Backdrop();
   DrawList2D list;
   list.PushClip({20, 20, 40, 40});
@@ -104,7 +115,7 @@ TEST_F(RenderTest, SkyAboveSeaBelowAndTheInterfaceOnTop) {
   EXPECT_EQ(white.g, 255) << white;
 }
 
-TEST_F(RenderTest, HorizonSitsWhereTheBackdropPutsIt) {
+TEST_P(RenderTest, HorizonSitsWhereTheBackdropPutsIt) {
   SkyBackdrop* backdrop = Backdrop();
   const DrawList2D none;
   backdrop->horizon = 0.9f;
@@ -114,7 +125,7 @@ TEST_F(RenderTest, HorizonSitsWhereTheBackdropPutsIt) {
   EXPECT_LT(low.luma() + 30, high.luma()) << "sea " << low << " where sky " << high << " was";
 }
 
-TEST_F(RenderTest, TexturesFollowTheirPicture) {
+TEST_P(RenderTest, TexturesFollowTheirPicture) {
   auto picture = Solid(0, 255, 0);
   auto drawn = [&] {
     DrawList2D list;
@@ -138,7 +149,7 @@ TEST_F(RenderTest, TexturesFollowTheirPicture) {
   EXPECT_TRUE(engine::Log::Contains("can't be drawn", engine::LogLevel::Error));
 }
 
-TEST_F(RenderTest, AListThatPointsPastItsVerticesIsSkipped) {
+TEST_P(RenderTest, AListThatPointsPastItsVerticesIsSkipped) {
   DrawList2D list;
   list.AddQuad({0, 0}, {kWidth, kHeight}, {0, 0}, {1, 1}, Color(1, 0, 0), nullptr);
   list.indices.back() = 99;
@@ -146,7 +157,7 @@ TEST_F(RenderTest, AListThatPointsPastItsVerticesIsSkipped) {
   EXPECT_TRUE(engine::Log::Contains("draw list", engine::LogLevel::Error));
 }
 
-TEST_F(RenderTest, CaptureNowSavesWhatIsOnScreen) {
+TEST_P(RenderTest, CaptureNowSavesWhatIsOnScreen) {
   Backdrop();
   const int width = engine::Screen::width(), height = engine::Screen::height();
   engine::Screen::SetSize(kWidth, kHeight);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "UIFixture.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 
 using engine::DrawList2D;
@@ -49,10 +51,11 @@ TEST_F(TextTest, WrappedLinesStayInsideTheWidthAndGlyphsInsideTheRectangle) {
   EXPECT_LE(layout.size.x, 400.0f);
   const Bounds b = GlyphBounds(Draw());
   EXPECT_GT(b.quads, 50);
-  EXPECT_GE(b.min.x, 760.0f);
-  EXPECT_LE(b.max.x, 1160.0f);
-  EXPECT_GE(b.min.y, 390.0f);
-  EXPECT_LE(b.max.y, 690.0f);
+  // A glyph's coverage may bleed a pixel past its pen (antialiasing), no more.
+  EXPECT_GE(b.min.x, 759.0f);
+  EXPECT_LE(b.max.x, 1161.0f);
+  EXPECT_GE(b.min.y, 389.0f);
+  EXPECT_LE(b.max.y, 691.0f);
 }
 
 TEST_F(TextTest, AlignmentPlacesTheBlock) {
@@ -126,6 +129,21 @@ TEST_F(TextTest, AnUnknownFontIsReportedOnceAndDrawsNothing) {
   Draw();
   EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 2);  // the font, and the text that wanted it
   EXPECT_TRUE(engine::Log::Contains("'Gothic'", engine::LogLevel::Error));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FontTest, DamagedFontFilesAreRefused) {
+  auto bytes = engine::FileSystem::ReadAll("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  ASSERT_TRUE(bytes);
+  std::string error;
+  EXPECT_NE(engine::ui::Font::FromBytes(*bytes, &error), nullptr);
+  bytes->resize(bytes->size() / 2);  // cut short: its tables run past the end
+  EXPECT_EQ(engine::ui::Font::FromBytes(*bytes, &error), nullptr);
+  EXPECT_EQ(error, "not a TrueType font");
+  EXPECT_EQ(engine::ui::Font::FromBytes({'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'}, &error), nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "../EngineFixture.h"
+#include "../ResourceFixture.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList2D.h"
@@ -12,18 +12,19 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 
-// An engine test with a 1920x1080 screen, clean input and pointer state, and helpers
-// to build interface trees and work them with the mouse or fingers.
-class UIFixture : public EngineFixture {
+// An engine test with a 1920x1080 screen, clean input and pointer state, its own
+// asset folder, and helpers to build interface trees and work them with the mouse or
+// fingers.
+class UIFixture : public ResourceFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
+    ResourceFixture::SetUp();
     engine::Screen::SetSize(1920, 1080);
     engine::Input::Reset();
     engine::ui::EventSystem::Get().Reset();
   }
   void TearDown() override {
-    EngineFixture::TearDown();
+    ResourceFixture::TearDown();
     engine::Input::Reset();
     engine::ui::EventSystem::Get().Reset();
     engine::Screen::SetSize(1920, 1080);
