@@ -22,8 +22,8 @@ bool ParseSize(std::string_view text, int& w, int& h) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-  return "usage: marenostrum [--headless] [--frames N] [--data-dir DIR] [--assets DIR]\n"
-         "                   [--script FILE] [--screenshot PNG] [--at-frame N] [--windowed WxH] [--seed N]\n";
+  return "usage: marenostrum [--headless] [--frames N] [--data-dir DIR] [--assets DIR] [--script FILE]\n"
+         "                   [--screenshot PNG] [--at-frame N] [--windowed WxH] [--size WxH] [--seed N]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv, std::string* error) {

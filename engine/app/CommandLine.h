@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// marenostrum [--headless] [--frames N] [--data-dir DIR] [--assets DIR]
-//             [--script FILE] [--screenshot PNG] [--at-frame N] [--windowed WxH] [--seed N]
+// marenostrum [--headless] [--frames N] [--data-dir DIR] [--assets DIR] [--script FILE]
+//             [--screenshot PNG] [--at-frame N] [--windowed WxH] [--size WxH] [--seed N]
 struct CommandLine {
   bool headless = false;
   int frames = -1;  // -1: until the game quits

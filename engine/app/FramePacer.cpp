@@ -14,8 +14,8 @@ FramePacer::FramePacer() : last_(Clock::now()) {}
 
 float FramePacer::Pace(int fps) {
   if (fps > 0) {
-    const auto due = last_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)) - kSlack;
-    std::this_thread::sleep_until(due);
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    std::this_thread::sleep_until(last_ + period - kSlack);
   }
   const Clock::time_point now = Clock::now();
   const float seconds = std::chrono::duration<float>(now - last_).count();

@@ -1,5 +1,6 @@
 #include "engine/app/Runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -40,6 +41,19 @@ bool OpenOffscreenContext() {
   return bool(OffscreenWindow());
 }
 
+void StartHeadless(const std::string& firstScene) {
+  Application::SetHeadless(true);
+  Renderer::SetContextProvider(OpenOffscreenContext);
+  SceneManager::LoadSceneNow(firstScene);
+}
+
+// The GL objects go before the context they live in.
+void FinishHeadless() {
+  GameLoop::Shutdown();
+  Renderer::Shutdown();
+  OffscreenWindow().reset();
+}
+
 int FrameCount(const CommandLine& options) {
   if (options.screenshot.empty()) return options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
   const int wanted = options.frames >= 0 ? options.frames : kDefaultScreenshotFrames;
@@ -59,23 +73,17 @@ int Runner::RunScript(const CommandLine& options, const std::string& firstScene)
     Log::Error(error);
     return ScriptPlayer::kFailed;
   }
-  Application::SetHeadless(true);
-  Renderer::SetContextProvider(OpenOffscreenContext);
-  SceneManager::LoadSceneNow(firstScene);
+  StartHeadless(firstScene);
   int result = player.Run();
   if (result == 0 && !options.screenshot.empty() && !Screenshot::CaptureNow(options.screenshot))
     result = ScriptPlayer::kFailed;
-  GameLoop::Shutdown();
-  Renderer::Shutdown();
-  OffscreenWindow().reset();
+  FinishHeadless();
   return result;
 }
 
 int Runner::RunHeadless(const CommandLine& options, const std::string& firstScene) {
   if (!options.script.empty()) return RunScript(options, firstScene);
-  Application::SetHeadless(true);
-  Renderer::SetContextProvider(OpenOffscreenContext);
-  SceneManager::LoadSceneNow(firstScene);
+  StartHeadless(firstScene);
   const int frames = FrameCount(options);
   // Frames count from 0; the picture is of the last one unless --at-frame says otherwise.
   const int shotFrame = options.screenshotFrame >= 0 ? options.screenshotFrame : frames - 1;
@@ -85,9 +93,7 @@ int Runner::RunHeadless(const CommandLine& options, const std::string& firstScen
       Screenshot::Capture(options.screenshot, [&shotWritten](bool written) { shotWritten = written; });
     GameLoop::Frame(kHeadlessFrame);
   }
-  GameLoop::Shutdown();
-  Renderer::Shutdown();
-  OffscreenWindow().reset();
+  FinishHeadless();
   if (!options.screenshot.empty() && !shotWritten) {
     Log::Error("No screenshot written to " + options.screenshot);
     return 1;
@@ -96,7 +102,10 @@ int Runner::RunHeadless(const CommandLine& options, const std::string& firstScen
 }
 
 int Runner::RunWindow(const CommandLine& options, const std::string& firstScene) {
-  const WindowRunner::Options window{kTitle, options.width, options.height, !options.windowed, options.frames};
+  // A resizable window, 1280x720 unless --windowed names a size; F11 goes full screen.
+  const int width = options.windowed ? options.width : 1280;
+  const int height = options.windowed ? options.height : 720;
+  const WindowRunner::Options window{kTitle, width, height, false, options.frames};
   if (!WindowRunner::Run(window, [&firstScene] { SceneManager::LoadSceneNow(firstScene); })) {
     Log::Error("Couldn't open the game's window; --headless runs without one");
     return 1;

@@ -8,7 +8,7 @@ struct CommandLine;
 // Starts the game: parses the command line, sets up the data and asset folders,
 // loads the first scene and runs the loop until the game quits or the requested
 // frame count is reached. Returns the process exit code.
-//   marenostrum                 full screen (--windowed [WxH] for a window), real frame times
+//   marenostrum                 a 1280x720 window (--windowed WxH for another size), real frame times
 //   marenostrum --headless      fixed 1/60 s frames, no window, no GPU
 //   --screenshot PNG [--at-frame N]   headless, drawn offscreen at --size, frame N saved
 //   --script FILE               headless, plays the recorded steps (exit code 3 if one fails)

@@ -169,7 +169,8 @@ void SdlEvents::OnFinger(const SDL_TouchFingerEvent& event) {
 }
 
 void SdlEvents::OnSensor(const SDL_SensorEvent& event) {
-  if (accelerometer_ && event.which == SDL_SensorGetInstanceID(accelerometer_)) Input::SetAcceleration(ToScreenG(event.data));
+  if (accelerometer_ && event.which == SDL_SensorGetInstanceID(accelerometer_))
+    Input::SetAcceleration(ToScreenG(event.data));
 }
 
 void SdlEvents::SetPaused(bool paused) {

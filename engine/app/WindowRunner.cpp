@@ -46,7 +46,7 @@ bool WindowRunner::Run(const Options& options, const std::function<void()>& star
   auto window = GLWindow::Open(
       {.title = options.title, .width = options.width, .height = options.height, .fullscreen = options.fullscreen});
   if (!window) return false;
-  if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
+  SDL_GL_SetSwapInterval(1);  // vsync where the driver has it; the frame cap holds the rate elsewhere
   if (!Renderer::Init(RenderBackend::OpenGL)) return false;
   Application::SetHeadless(false);
   SdlEvents events(*window);

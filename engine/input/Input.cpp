@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <unordered_map>
 
 #include "engine/core/Time.h"
@@ -44,7 +43,7 @@ const std::unordered_map<std::string, KeyCode>& KeyCodes() {
   return codes;
 }
 
-constexpr size_t kMaxKeys = 64;
+std::vector<bool> NoKeys() { return std::vector<bool>(KeyNames().size(), false); }
 
 // What the engine keeps about a finger beyond what the game sees in Touch.
 struct Finger {
@@ -60,7 +59,7 @@ struct LastTap {
 };
 
 struct State {
-  std::bitset<kMaxKeys> held, pressed, released;
+  std::vector<bool> held = NoKeys(), pressed = NoKeys(), released = NoKeys();
   Vector2 mouse{0, 0};
   std::array<bool, kMouseButtons> button{}, buttonDown{}, buttonUp{};
   Vector2 scroll{0, 0};
@@ -139,8 +138,8 @@ const std::string& Input::inputString() { return S().text; }
 
 void Input::BeginFrame() {
   State& s = S();
-  s.pressed.reset();
-  s.released.reset();
+  s.pressed.assign(s.pressed.size(), false);
+  s.released.assign(s.released.size(), false);
   s.buttonDown = {};
   s.buttonUp = {};
   s.scroll = {0, 0};

@@ -1,4 +1,6 @@
 // Scripted play works the interface through the same pointer path a player uses.
+#include <map>
+
 #include "engine/app/ScriptHooks.h"
 #include "engine/ui/Affine.h"
 #include "engine/ui/Button.h"
@@ -23,12 +25,20 @@ Vector2 CentreOf(const GameObject& object) {
     return button && ClickButton(*button);
   };
   ScriptHooks::press = [](const std::string& name, bool down) {
+    // The release goes where the press was, even if the button has changed meanwhile.
+    static std::map<std::string, Vector2> pressedAt;
+    if (!down) {
+      auto it = pressedAt.find(name);
+      if (it == pressedAt.end()) return false;
+      EventSystem::Get().PointerUp(kMouse, it->second);
+      pressedAt.erase(it);
+      return true;
+    }
     Button* button = FindButton(name);
     if (!button) return false;
-    if (down)
-      EventSystem::Get().PointerDown(kMouse, CentreOf(*button->gameObject()));
-    else
-      EventSystem::Get().PointerUp(kMouse, CentreOf(*button->gameObject()));
+    const Vector2 at = CentreOf(*button->gameObject());
+    pressedAt[name] = at;
+    EventSystem::Get().PointerDown(kMouse, at);
     return true;
   };
   ScriptHooks::drag = [](const std::string& name, float value) {

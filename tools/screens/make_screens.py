@@ -43,10 +43,10 @@ def title_screen():
         button("ContinueButton", (640, 148), GOLD, "CONTINUE", "ContinueText", 56, INK, ICON_PLAY, INK,
                position=(0, 40), active=False),
     ])
-    secondary = node("Secondary", rect((0.5, 0.2), size=(520, 104)), [], [
-        button("NewGameButton", (520, 104), NAVY_GLASS, "NEW GAME", "NewGameDownText", 42, WHITE, ICON_SHIP,
+    secondary = node("Secondary", rect((0.5, 0.2), size=(640, 104)), [], [
+        button("NewGameButton", (640, 104), NAVY_GLASS, "NEW GAME", "NewGameDownText", 38, WHITE, ICON_SHIP,
                GOLD, border="#FFFFFF66", active=False),
-    ], position=(0, -100))
+    ], position=(0, -112))
     tools = node("Tools", rect((1, 1), pivot=(1, 1), size=(420, 140)), [], [
         icon_button("AboutButton", ICON_INFO, anchor=(1, 0.5), position=(-70, 0)),
         icon_button("CloudSaveButton", ICON_CLOUD, anchor=(1, 0.5), position=(-205, 0)),
@@ -99,8 +99,8 @@ def exit_popup():
     return finish(popup_panel("ExitPopup", {
         "type": "ExitPopup", "titleText": "Header/Title", "takeALookText": "MoreGamesButton/Label"},
         (1100, 640), "COOL GAMES!", [
-        button("MoreGamesButton", (760, 110), TEAL, "TAKE A LOOK AT MORE GAMES", "Label", 38, WHITE, ICON_STORE,
-               WHITE, position=(0, 40)),
+        button("MoreGamesButton", (800, 120), TEAL, "TAKE A LOOK AT MORE GAMES", "Label", 36, WHITE, ICON_STORE,
+               WHITE, position=(0, 20)),
         *yes_no(yes_icon=ICON_POWER, y=-200),
     ], header=CORAL))
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "engine/math/Vector.h"
 
@@ -51,8 +52,8 @@ uniform vec3 skyMid;
 uniform vec3 horizonColor;
 uniform vec3 seaColor;
 uniform vec3 seaGlow;
-uniform vec4 waves[10];  // direction xz, wave number, slope
-uniform float phases[10];
+uniform vec4 waves[WAVE_COUNT];  // direction xz, wave number, slope
+uniform float phases[WAVE_COUNT];
 uniform float cloudCover;
 uniform vec2 cloudOffset;
 out vec4 fragColor;
@@ -67,7 +68,9 @@ float noise(vec2 p) {
   vec2 i = floor(p);
   vec2 f = fract(p);
   f = f * f * (3.0 - 2.0 * f);
-  return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), f.x), f.y);
+  float bottom = mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x);
+  float top = mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), f.x);
+  return mix(bottom, top, f.y);
 }
 
 float fbm(vec2 p) {
@@ -114,7 +117,7 @@ vec3 sky(vec3 d, bool withSunDisc) {
 vec3 seaNormal(vec2 p, float footprint, out float height) {
   vec2 slope = vec2(0.0);
   height = 0.0;
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < WAVE_COUNT; ++i) {
     vec4 w = waves[i];
     float keep = smoothstep(1.5, 5.0, 6.2831853 / w.z / footprint);
     float phase = dot(w.xy, p) * w.z + phases[i];
@@ -161,9 +164,12 @@ float Radians(float degrees) { return degrees * float(kTwoPi / 360.0); }
 
 void SetColor(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
 
+std::string FragmentSource() { return "#define WAVE_COUNT " + std::to_string(kWaveCount) + "\n" + kFragment; }
+
 }  // namespace
 
-GLSkyPass::GLSkyPass(GLDialect dialect) : program_("sky backdrop", dialect, kVertex, kFragment) {
+GLSkyPass::GLSkyPass(GLDialect dialect)
+    : program_("sky backdrop", dialect, kVertex, FragmentSource().c_str()) {
   glGenVertexArrays(1, &vao_);
 }
 

@@ -127,8 +127,10 @@ TEST_F(TextTest, AnUnknownFontIsReportedOnceAndDrawsNothing) {
   text->SetFont("Gothic");
   EXPECT_EQ(GlyphBounds(Draw()).quads, 0);
   Draw();
-  EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 2);  // the font, and the text that wanted it
-  EXPECT_TRUE(engine::Log::Contains("'Gothic'", engine::LogLevel::Error));
+  int reports = 0;
+  for (const auto& line : engine::Log::Lines()) reports += line.text.find("Text 'label'") != std::string::npos;
+  EXPECT_EQ(reports, 1);
+  EXPECT_TRUE(engine::Log::Contains("font 'Gothic'", engine::LogLevel::Error));
 }
 
 }  // namespace
