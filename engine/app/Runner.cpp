@@ -73,16 +73,31 @@ int Runner::RunScript(const CommandLine& options, const std::string& firstScene)
     Log::Error(error);
     return ScriptPlayer::kFailed;
   }
+  auto play = [&player, &options] {
+    int result = player.Run();
+    if (result == 0 && !options.screenshot.empty() && !Screenshot::CaptureNow(options.screenshot))
+      result = ScriptPlayer::kFailed;
+    return result;
+  };
+  if (options.windowed) {
+    // The same steps, watched in a window.
+    int result = ScriptPlayer::kFailed;
+    const WindowRunner::Options window{kTitle, options.width, options.height, false, -1};
+    const bool opened = WindowRunner::RunSteps(window, [&firstScene] { SceneManager::LoadSceneNow(firstScene); },
+                                               [&](const WindowRunner::Step& step) {
+                                                 player.SetFrameFunction(step);
+                                                 result = play();
+                                               });
+    if (!opened) Log::Error("Couldn't open a window for the script");
+    return result;
+  }
   StartHeadless(firstScene);
-  int result = player.Run();
-  if (result == 0 && !options.screenshot.empty() && !Screenshot::CaptureNow(options.screenshot))
-    result = ScriptPlayer::kFailed;
+  const int result = play();
   FinishHeadless();
   return result;
 }
 
 int Runner::RunHeadless(const CommandLine& options, const std::string& firstScene) {
-  if (!options.script.empty()) return RunScript(options, firstScene);
   StartHeadless(firstScene);
   const int frames = FrameCount(options);
   // Frames count from 0; the picture is of the last one unless --at-frame says otherwise.
@@ -130,6 +145,7 @@ int Runner::Run(int argc, const char* const* argv, const std::string& firstScene
   GameLoop::AddStage(GameLoop::Stage::Render, [] { Renderer::RenderFrame(Screen::width(), Screen::height()); });
   ScriptHooks::screenshot = &Screenshot::CaptureNow;
   const bool windowed = !options->headless && options->screenshot.empty() && options->script.empty();
+  if (!options->script.empty()) return RunScript(*options, firstScene);
   return windowed ? RunWindow(*options, firstScene) : RunHeadless(*options, firstScene);
 }
 

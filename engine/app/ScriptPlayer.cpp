@@ -31,7 +31,12 @@ double Number(const nlohmann::json& step, const char* key, double fallback) {
 }  // namespace
 
 void ScriptPlayer::Frames(int count) {
-  for (int i = 0; i < count && !Application::quitRequested(); ++i) GameLoop::Frame(kFrame);
+  for (int i = 0; i < count && !Application::quitRequested(); ++i) {
+    if (frame_)
+      frame_();
+    else
+      GameLoop::Frame(kFrame);
+  }
 }
 
 bool ScriptPlayer::Load(const std::string& path, std::string& error) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -21,12 +22,15 @@ class ScriptPlayer {
   bool Load(const std::string& path, std::string& error);
   // Runs every step; returns 0, or kFailed after logging what failed.
   int Run();
+  // How one frame of 1/60 s is played; headless by default, a window can show it.
+  void SetFrameFunction(std::function<void()> frame) { frame_ = std::move(frame); }
 
  private:
   bool Step(const nlohmann::json& step, size_t index);
   bool Fail(size_t index, const std::string& what);
-  static void Frames(int count);
+  void Frames(int count);
 
+  std::function<void()> frame_;
   nlohmann::json steps_;
   std::string path_;
 };

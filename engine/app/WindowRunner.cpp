@@ -24,23 +24,35 @@ void ApplySleepTimeout(int& applied) {
   wanted == Application::NeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-void Play(GLWindow& window, SdlEvents& events, int frames) {
-  int sleepTimeout = 0;
-  FramePacer pacer;
-  float delta = 1.0f / kDefaultFrameRate;
-  for (int frame = 0; !Application::quitRequested() && (frames < 0 || frame < frames); ++frame) {
-    events.Poll();
-    ApplySleepTimeout(sleepTimeout);
+// One frame in the window; returns the real time the next frame should simulate.
+class Frames {
+ public:
+  Frames(GLWindow& window, SdlEvents& events) : window_(window), events_(events) {}
+  float Show(float delta) {
+    events_.Poll();
+    ApplySleepTimeout(sleepTimeout_);
     GameLoop::Frame(delta);
-    window.Swap();
+    window_.Swap();
     const int fps = Application::targetFrameRate();
-    delta = pacer.Pace(fps > 0 ? fps : kDefaultFrameRate);
+    return pacer_.Pace(fps > 0 ? fps : kDefaultFrameRate);
   }
+
+ private:
+  GLWindow& window_;
+  SdlEvents& events_;
+  FramePacer pacer_;
+  int sleepTimeout_ = 0;
+};
+
+void Play(Frames& frames, int count) {
+  float delta = 1.0f / kDefaultFrameRate;
+  for (int frame = 0; !Application::quitRequested() && (count < 0 || frame < count); ++frame)
+    delta = frames.Show(delta);
 }
 
-}  // namespace
-
-bool WindowRunner::Run(const Options& options, const std::function<void()>& start) {
+// Opens the window, starts the game, lets `play` run the frames, then shuts down.
+bool Session(const WindowRunner::Options& options, const std::function<void()>& start,
+             const std::function<void(Frames&)>& play) {
   // The phone's back key comes to the game (as Escape) instead of closing it.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   auto window = GLWindow::Open(
@@ -50,11 +62,24 @@ bool WindowRunner::Run(const Options& options, const std::function<void()>& star
   if (!Renderer::Init(RenderBackend::OpenGL)) return false;
   Application::SetHeadless(false);
   SdlEvents events(*window);
+  Frames frames(*window, events);
   start();
-  Play(*window, events, options.frames);
+  play(frames);
   GameLoop::Shutdown();
   Renderer::Shutdown();
   return true;
+}
+
+}  // namespace
+
+bool WindowRunner::Run(const Options& options, const std::function<void()>& start) {
+  return Session(options, start, [&options](Frames& frames) { Play(frames, options.frames); });
+}
+
+bool WindowRunner::RunSteps(const Options& options, const std::function<void()>& start,
+                            const std::function<void(const Step& step)>& body) {
+  return Session(options, start,
+                 [&body](Frames& frames) { body([&frames] { frames.Show(1.0f / kDefaultFrameRate); }); });
 }
 
 }  // namespace engine

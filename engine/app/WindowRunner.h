@@ -20,6 +20,11 @@ class WindowRunner {
   // there), plays, and shuts the game down before the window closes. False, with the
   // reason logged, when no window could be opened or it can't draw.
   static bool Run(const Options& options, const std::function<void()>& start);
+  // The same window, but `body` decides when frames happen: each call of the step it is
+  // given shows one frame of 1/60 s of game time, paced to real time (scripted play).
+  using Step = std::function<void()>;
+  static bool RunSteps(const Options& options, const std::function<void()>& start,
+                       const std::function<void(const Step& step)>& body);
 };
 
 }  // namespace engine

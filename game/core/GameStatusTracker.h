@@ -159,8 +159,12 @@ class GameStatusTracker : public engine::Component {
   void AddFreeCoinsCategory(FreeCoinsCategory category);
   bool FreeCoinsWasGived(FreeCoinsCategory category) const;
 
-  // Quitting writes whatever is still pending.
+  // Quitting, or the game going to the background (where a phone may end it), writes
+  // whatever is still pending.
   void OnApplicationQuit() override { SaveGameStatus(false); }
+  void OnApplicationPause(bool paused) override {
+    if (paused) SaveGameStatus(false);
+  }
 
  private:
   template <class T, class V>

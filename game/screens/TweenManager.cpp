@@ -4,6 +4,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+namespace {
+
+engine::TweenOptions Options(float delay, engine::Ease ease, const std::string& name, std::function<void()> onComplete,
+                             bool local = false) {
+  engine::TweenOptions options;
+  options.delay = delay;
+  options.ease = ease;
+  options.name = name;
+  options.onComplete = std::move(onComplete);
+  options.local = local;
+  return options;
+}
+
+}  // namespace
+
 void TweenManager::ValueTo(engine::GameObject* target, float from, float to, float time,
                            std::function<void(float)> onUpdate) {
   engine::Tween::ValueTo(target, from, to, time, std::move(onUpdate));
@@ -19,12 +34,8 @@ void TweenManager::MakeTween(MoveTween tweenType, engine::GameObject* objToTween
                              std::function<void()> onComplete, float customTweenDelay,
                              const std::string& customTweenName) {
   const engine::Vector3 v(customX, customY, customZ);
-  engine::TweenOptions options;
-  options.delay = customTweenDelay;
-  options.ease = easeType;
-  options.name = customTweenName;
-  options.onComplete = std::move(onComplete);
-  options.local = isLocal;
+  const engine::TweenOptions options =
+      Options(customTweenDelay, easeType, customTweenName, std::move(onComplete), isLocal);
   engine::Transform* t = objToTween->transform();
   switch (tweenType) {
     case MoveTween::ScaleTo: return engine::Tween::ScaleTo(t, v, customTime, options);
@@ -42,11 +53,7 @@ void TweenManager::MakeTween(MoveTween tweenType, engine::GameObject* objToTween
 void TweenManager::MakeTween(FadeTween tweenType, engine::GameObject* objToTween, float customAlpha,
                              float customTime, engine::Ease easeType, std::function<void()> onComplete,
                              float customTweenDelay, const std::string& customTweenName) {
-  engine::TweenOptions options;
-  options.delay = customTweenDelay;
-  options.ease = easeType;
-  options.name = customTweenName;
-  options.onComplete = std::move(onComplete);
+  const engine::TweenOptions options = Options(customTweenDelay, easeType, customTweenName, std::move(onComplete));
   switch (tweenType) {
     case FadeTween::FadeTo: engine::Tween::FadeTo(objToTween, customAlpha, customTime, options); return;
     case FadeTween::FadeFrom: engine::Tween::FadeFrom(objToTween, customAlpha, customTime, options); return;
