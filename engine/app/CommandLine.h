@@ -6,6 +6,7 @@ namespace engine {
 
 // marenostrum [--headless] [--frames N] [--data-dir DIR] [--assets DIR] [--script FILE]
 //             [--screenshot PNG] [--at-frame N] [--windowed WxH] [--size WxH] [--seed N]
+//             [--scene NAME]
 struct CommandLine {
   bool headless = false;
   int frames = -1;  // -1: until the game quits
@@ -18,6 +19,7 @@ struct CommandLine {
   int height = 1080;
   bool windowed = false;
   long long seed = -1;
+  std::string scene;  // starts in this scene instead of the game's first one
 
   // nullopt with a message in error for bad options; --help gives nullopt and an empty error.
   static std::optional<CommandLine> Parse(int argc, const char* const* argv, std::string* error);

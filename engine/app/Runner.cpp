@@ -128,7 +128,7 @@ int Runner::RunWindow(const CommandLine& options, const std::string& firstScene)
   return 0;
 }
 
-int Runner::Run(int argc, const char* const* argv, const std::string& firstScene) {
+int Runner::Run(int argc, const char* const* argv, const std::string& defaultScene) {
   std::string error;
   auto options = CommandLine::Parse(argc, argv, &error);
   if (!options) {
@@ -141,6 +141,7 @@ int Runner::Run(int argc, const char* const* argv, const std::string& firstScene
   if (options->seed >= 0) Random::InitState(uint64_t(options->seed));
   Screen::SetSize(options->width, options->height);
   Log::Info("Data folder: " + Application::persistentDataPath());
+  const std::string& firstScene = options->scene.empty() ? defaultScene : options->scene;
 
   GameLoop::AddStage(GameLoop::Stage::Render, [] { Renderer::RenderFrame(Screen::width(), Screen::height()); });
   ScriptHooks::screenshot = &Screenshot::CaptureNow;

@@ -1,8 +1,10 @@
 #include "engine/platform/Application.h"
 
 #include <spawn.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
@@ -59,6 +61,8 @@ bool Application::OpenURL(const std::string& url) {
     Log::Warning("Couldn't open " + url);
     return false;
   }
+  // Reap the opener when it ends so it doesn't linger as a zombie.
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
   return true;
 }
 

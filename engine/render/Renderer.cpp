@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SkyBackdrop.h"
 #include "engine/render/gl/GLRenderer.h"
@@ -14,6 +15,7 @@ struct State {
   std::function<bool()> provider;
   bool providerTried = false;
   DrawList2D list;
+  RenderStats stats;
   int width = 0, height = 0;
 };
 
@@ -65,7 +67,9 @@ void Renderer::Draw(int width, int height, const DrawList2D& list) {
   State& s = S();
   s.width = width;
   s.height = height;
-  if (s.gl && width > 0 && height > 0) s.gl->Draw(width, height, FindObjectOfType<SkyBackdrop>(), list);
+  s.stats = {};
+  if (s.gl && width > 0 && height > 0)
+    s.gl->Draw(width, height, Camera::allCameras(), FindObjectOfType<SkyBackdrop>(), list, s.stats);
 }
 
 std::shared_ptr<Image> Renderer::ReadPixels() {
@@ -75,5 +79,7 @@ std::shared_ptr<Image> Renderer::ReadPixels() {
 }
 
 const DrawList2D& Renderer::drawList() { return S().list; }
+
+const RenderStats& Renderer::stats() { return S().stats; }
 
 }  // namespace engine

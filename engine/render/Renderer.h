@@ -4,14 +4,17 @@
 
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderStats.h"
 
 namespace engine {
 
 enum class RenderBackend { Null, OpenGL };
 
-// Draws the frames: clear, the 3-D stage (for now the SkyBackdrop of the loaded
-// scenes), then the interface layer that the DrawList2DSources fill. The null backend
-// still has the sources fill the list, so headless runs build the same interface.
+// Draws the frames: clear, the 3-D stage (every enabled Camera by depth: its sky,
+// opaque meshes, water, transparent meshes, particles, lines, text; with no camera the
+// SkyBackdrop of the loaded scenes), then the interface layer that the
+// DrawList2DSources fill. The null backend still has the sources fill the list, so
+// headless runs build the same interface.
 class Renderer {
  public:
   // OpenGL draws with the context current on this thread (GL ES 3.0 or GL 3.3 core).
@@ -35,6 +38,8 @@ class Renderer {
   static std::shared_ptr<Image> ReadPixels();
   // The interface list of the last RenderFrame.
   static const DrawList2D& drawList();
+  // What the last frame drew (all zero with the null backend).
+  static const RenderStats& stats();
 };
 
 }  // namespace engine

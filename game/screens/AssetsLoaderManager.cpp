@@ -122,14 +122,22 @@ void Self::BeginLoadingInterfaceProcess() {
   if (!engine::Resources::HasTemplate("Interfaces/" + interfaceToLoad)) {
     // Keep the screen the player has rather than leave an empty one.
     engine::Log::Error("Interface '" + interfaceToLoad + "' doesn't exist; staying on the current screen.");
-    if (engine::GameObject* current = currentInterface.get())
-      if (auto* screen = current->GetComponent<GenericInterfaceController>()) screen->EnableButtons();
     transitionRunning_ = false;
+    KeepCurrentInterface();
     LoadingAnimation()->ContinueInterfaceTransition();
     return;
   }
   DestroyScreens();
   InstantiateInterface();
+}
+
+void Self::KeepCurrentInterface() {
+  engine::GameObject* current = currentInterface.get();
+  if (!current) return;
+  // Its hide animation may have taken it off the screen already.
+  auto* animator = current->GetComponent<engine::Animator>();
+  if (animator && animator->currentStateName() == "HideInterfaceAnimation") animator->SetTrigger("Show");
+  if (auto* screen = current->GetComponent<GenericInterfaceController>()) screen->EnableButtons();
 }
 
 void Self::InstantiateInterface() {
@@ -186,6 +194,7 @@ void Self::TriggerLoadingComplete() { TriggerInterfaceWasLoadedEvent(); }
 void Self::BeginLoadingLevelProcess() {
   LoadingAnimationManager::onPositiveTransitionDone.Remove(this, &Self::BeginLoadingLevelProcess);
   DestroyScreens();
+  LoadingAnimation()->KeepThroughSceneChange();
   engine::SceneManager::sceneLoaded.Add(this, &Self::OnLevelFinishedLoading);
   engine::SceneManager::LoadScene(sceneToLoad);
 }
@@ -194,8 +203,12 @@ void Self::OnLevelFinishedLoading(engine::Scene*, engine::LoadSceneMode) {
   engine::SceneManager::sceneLoaded.Remove(this, &Self::OnLevelFinishedLoading);
   if (loadInterfaceInNewScene)
     ContinueLevelTransition();
-  else
+  else if (onMiddleTransitionReached.HasHandlers())
     TriggerMiddleTransitionReachedEvent();
+  else
+    // No interface in the new scene carries the transition on; end it here, or every
+    // later request would be ignored.
+    ContinueInterfaceTransition();
 }
 
 void Self::ContinueLevelTransition() {
@@ -259,8 +272,11 @@ void Self::LoadPopup(const std::string& popupName, engine::GameObject* prevPopup
 }
 
 void Self::OnDestroy() {
-  // The flag is shared by every loader; one that is gone leaves no transition running.
+  // The screen state is shared by every loader; one that is gone leaves no transition
+  // running, no chain and no pending request behind for the next run.
   transitionRunning_ = false;
+  previosPopup.clear();
+  stopAnimation = false;
   LoadingAnimationManager::onPositiveTransitionDone.RemoveAll(this);
   LoadingAnimationManager::onNegativeTransitionDone.RemoveAll(this);
   AnimatorManager::onDoneAnimation.RemoveAll(this);

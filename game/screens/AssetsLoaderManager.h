@@ -68,6 +68,8 @@ class AssetsLoaderManager : public Singleton<AssetsLoaderManager> {
  private:
   bool BeginTransition(const std::string& what);
   void InstantiateInterface();
+  // A change that can't happen leaves the player on the screen they have, usable.
+  void KeepCurrentInterface();
   engine::GameObject* PlacePopup(const std::string& name);
   void DestroyScreens();
 

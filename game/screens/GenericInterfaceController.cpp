@@ -65,7 +65,8 @@ void Self::PopupIsActive(GenericPopup*) {
 void Self::PopupWasClosed(const std::string&) {
   AssetsLoaderManager::onPopupWasClosed.Remove(this, &Self::PopupWasClosed);
   popUpIsActive_ = false;
-  EnableButtons();
+  // A chain that ends while this screen is being replaced must not make it live again.
+  if (!AssetsLoader()->transitionRunning()) EnableButtons();
 }
 
 void Self::PerformClickActions(engine::GameObject*, int) { TapButtonSound(); }

@@ -64,6 +64,13 @@ void Self::LoadPrefab(const std::string& name) {
                          [this](float a) { UpdateAlpha(a); });
 }
 
+void Self::KeepThroughSceneChange() {
+  engine::GameObject* screen = loadingPrefab.get();
+  if (!screen) return;
+  screen->transform()->SetParent(nullptr, false);
+  engine::DontDestroyOnLoad(screen);
+}
+
 void Self::UpdateAlpha(float alpha) {
   if (auto* group = popupCanvasGroup.get()) group->SetAlpha(alpha);
   if (alpha == 1) TriggerPositiveTransitionDoneEvent();

@@ -37,6 +37,9 @@ class LoadingAnimationManager : public engine::Component {
   void UpdateNegativeAlpha(float alpha);
   void MakeNegativeTransition();
   void MakePositiveTransition() { TriggerPositiveTransitionDoneEvent(); }
+  // Takes the loading screen out of the scene that is about to go, so it still covers
+  // the new one until it has faded out; it is a layer of its own meanwhile.
+  void KeepThroughSceneChange();
 
   static void TriggerPositiveTransitionDoneEvent();
   static void TriggerNegativeTransitionDoneEvent();

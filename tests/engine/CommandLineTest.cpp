@@ -17,7 +17,8 @@ std::optional<CommandLine> Parse(const std::vector<const char*>& args, std::stri
 TEST(CommandLineTest, GoodOptionsAreRead) {
   std::string error;
   auto cl = Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--script",
-                   "s.json", "--screenshot", "out.png", "--at-frame", "30", "--windowed", "800x600", "--seed", "42"},
+                   "s.json", "--screenshot", "out.png", "--at-frame", "30", "--windowed", "800x600", "--seed", "42",
+                   "--scene", "RenderDemo"},
                   &error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->headless);
@@ -31,6 +32,7 @@ TEST(CommandLineTest, GoodOptionsAreRead) {
   EXPECT_EQ(cl->width, 800);
   EXPECT_EQ(cl->height, 600);
   EXPECT_EQ(cl->seed, 42);
+  EXPECT_EQ(cl->scene, "RenderDemo");
 
   cl = Parse({}, &error);
   ASSERT_TRUE(cl);
@@ -60,6 +62,7 @@ TEST(CommandLineTest, BadOptionsAreRefusedWithAReason) {
       {{"--windowed", "800x600x2"}, "--windowed"},
       {{"--size", "x"}, "--size"},
       {{"--seed", "abc"}, "--seed"},
+      {{"--scene"}, "--scene"},
   };
   for (const auto& [args, reason] : cases) {
     std::string error;

@@ -138,7 +138,9 @@ def loading_screen():
     spinner_animator = {"type": "Animator", "defaultState": "Spin", "states": [
         {"name": "Spin", "duration": 1.0, "loop": True, "curves": [
             {"path": "", "property": "localEulerAngles.z", "from": 0, "to": -360, "ease": "linear"}]}]}
-    return finish(node("LoadingPrefab", stretch(), [canvas_group(), image(None, DEEP, raycast=True)], [
+    # Its own canvas keeps it drawn on top while it is carried over a scene change.
+    return finish(node("LoadingPrefab", stretch(), [{"type": "Canvas", "sortOrder": 100}, canvas_group(),
+                                                    image(None, DEEP, raycast=True)], [
         node("Glow", rect(size=(900, 900)), [image("gen:circle?radius=128&border=0", "#0E7C8626")]),
         node("Spinner", rect(size=(240, 240)), [image("gen:spinner?radius=96&thickness=12&sweep=270", GOLD),
                                                  spinner_animator]),

@@ -35,22 +35,29 @@ std::unique_ptr<GLRenderer> GLRenderer::Create() {
     return nullptr;
   }
   std::unique_ptr<GLRenderer> renderer(new GLRenderer(desktop ? GLDialect::Core330 : GLDialect::ES300));
-  if (!renderer->sky_.valid() || !renderer->interface_.valid()) return nullptr;
+  if (!renderer->sky_.valid() || !renderer->world_.valid() || !renderer->interface_.valid()) return nullptr;
   DeviceInfo::SetGraphics(VideoMemoryMb(), 30);
   return renderer;
 }
 
-GLRenderer::GLRenderer(GLDialect dialect) : sky_(dialect), interface_(dialect) {}
+GLRenderer::GLRenderer(GLDialect dialect) : sky_(dialect), world_(dialect), interface_(dialect) {}
 
-void GLRenderer::Draw(int width, int height, const SkyBackdrop* sky, const DrawList2D& list) {
+void GLRenderer::Draw(int width, int height, const std::vector<Camera*>& cameras, const SkyBackdrop* sky,
+                      const DrawList2D& list, RenderStats& stats) {
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glClearColor(0.05f, 0.09f, 0.14f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  if (sky) sky_.Draw(*sky, width, height, Time::time());
+  if (cameras.empty() && sky) sky_.Draw(*sky, width, height, Time::time());
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    RenderList view;
+    view.Collect(*cameras[i], float(width) / float(height), stats);
+    world_.Draw(*cameras[i], view, i == 0, width, height, Time::time(), stats);
+  }
   interface_.Draw(list, width, height, textures_);
   textures_.EvictUnused();
+  world_.EvictUnused();
 }
 
 std::shared_ptr<Image> GLRenderer::ReadPixels(int width, int height) const {

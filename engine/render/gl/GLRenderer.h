@@ -1,12 +1,16 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/render/DrawList2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/SkyBackdrop.h"
 #include "engine/render/gl/GLInterfacePass.h"
 #include "engine/render/gl/GLSkyPass.h"
 #include "engine/render/gl/GLTextureCache.h"
+#include "engine/render/gl/GLWorldPass.h"
 
 namespace engine {
 
@@ -16,7 +20,10 @@ class GLRenderer {
   // Null (the reason logged) when the context is older than that or a shader fails.
   static std::unique_ptr<GLRenderer> Create();
 
-  void Draw(int width, int height, const SkyBackdrop* sky, const DrawList2D& list);
+  // The cameras in order, each with its sky and meshes; with none, the backdrop (if
+  // any). The interface goes on top.
+  void Draw(int width, int height, const std::vector<Camera*>& cameras, const SkyBackdrop* sky,
+            const DrawList2D& list, RenderStats& stats);
   // What the last Draw left in the frame, rows top to bottom, opaque.
   std::shared_ptr<Image> ReadPixels(int width, int height) const;
 
@@ -25,6 +32,7 @@ class GLRenderer {
 
   GLTextureCache textures_;
   GLSkyPass sky_;
+  GLWorldPass world_;
   GLInterfacePass interface_;
 };
 

@@ -7,15 +7,16 @@
 namespace engine {
 namespace {
 
-GLuint NewTexture() {
+GLuint NewTexture(GLTextureCache::Use use) {
+  const bool world = use == GLTextureCache::Use::World;
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   // Interface pictures are drawn near their own size: no mipmaps, smooth scaling.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, world ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, world ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, world ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   return texture;
 }
 
@@ -26,11 +27,12 @@ void Fill(int width, int height, const uint8_t* rgba) {
 
 }  // namespace
 
-GLTextureCache::GLTextureCache() {
+GLTextureCache::GLTextureCache(Use use) : use_(use) {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize_);
-  white_ = NewTexture();
+  white_ = NewTexture(use_);
   const uint8_t white[4] = {255, 255, 255, 255};
   Fill(1, 1, white);
+  if (use_ == Use::World) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 GLTextureCache::~GLTextureCache() {
@@ -51,9 +53,10 @@ void GLTextureCache::Upload(Entry& entry, const Image& image) {
     entry.texture = 0;
     return;
   }
-  if (!entry.texture) entry.texture = NewTexture();
+  if (!entry.texture) entry.texture = NewTexture(use_);
   glBindTexture(GL_TEXTURE_2D, entry.texture);
   Fill(image.width, image.height, image.pixels.data());
+  if (use_ == Use::World) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 GLuint GLTextureCache::Get(const std::shared_ptr<const Image>& image) {

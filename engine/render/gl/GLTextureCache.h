@@ -8,11 +8,13 @@
 
 namespace engine {
 
-// GL textures for the pictures the interface draws, uploaded once per picture (and
-// again when its revision changes) and freed once nobody holds the picture.
+// GL textures for pictures, uploaded once per picture (and again when its revision
+// changes) and freed once nobody holds the picture. The interface's are sampled as
+// they are; the 3-D stage's repeat and get mipmaps, as they are seen from afar.
 class GLTextureCache {
  public:
-  GLTextureCache();
+  enum class Use { Interface, World };
+  explicit GLTextureCache(Use use = Use::Interface);
   ~GLTextureCache();
   GLTextureCache(const GLTextureCache&) = delete;
   GLTextureCache& operator=(const GLTextureCache&) = delete;
@@ -33,6 +35,7 @@ class GLTextureCache {
   bool Drawable(const Image& image) const;
 
   std::unordered_map<const Image*, Entry> entries_;
+  Use use_;
   GLuint white_ = 0;
   GLint maxSize_ = 0;
 };

@@ -1,14 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#include "../EngineFixture.h"
 #include "../TempFolder.h"
-#include "engine/app/GLWindow.h"
+#include "GLFixture.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/DrawList2D.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SkyBackdrop.h"
 
@@ -22,17 +15,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr int kWidth = 320, kHeight = 180;
-
-struct Rgb {
-  int r, g, b;
-  int luma() const { return (r * 3 + g * 6 + b) / 10; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-  return out << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
-
 std::shared_ptr<Image> Solid(uint8_t r, uint8_t g, uint8_t b) {
   auto image = std::make_shared<Image>();
   image->width = image->height = 2;
@@ -40,52 +22,12 @@ std::shared_ptr<Image> Solid(uint8_t r, uint8_t g, uint8_t b) {
   return image;
 }
 
-// Draws offscreen (on Mesa's software rasteriser in CI), once on an OpenGL ES 3.0
-// context and once on OpenGL 3.3 core; skips only when no GL context can be made.
-class RenderTest : public EngineFixture, public testing::WithParamInterface<bool> {
+class RenderTest : public GLFixture {
  protected:
-  static void TearDownTestSuite() {
-    Renderer::Shutdown();
-    window.reset();
-  }
-  void SetUp() override {
-    EngineFixture::SetUp();
-    Open(GetParam());
-    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 or OpenGL 3.3 context can be made here";
-    ASSERT_TRUE(drawing) << Errors();
-  }
-
-  static void Open(bool tryES) {
-    if (window && openedWithES == tryES) return;
-    TearDownTestSuite();
-    window = engine::GLWindow::Open(
-        {.title = "render test", .width = kWidth, .height = kHeight, .offscreen = true, .tryES = tryES});
-    openedWithES = tryES;
-    drawing = window && Renderer::Init(engine::RenderBackend::OpenGL);
-  }
-
   static SkyBackdrop* Backdrop() { return GameObject::Create("Backdrop")->AddComponent<SkyBackdrop>(); }
-
-  // x, y from the top-left, as a player would point.
-  static Rgb At(const Image& image, int x, int y) {
-    const uint8_t* p = &image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
-    return {p[0], p[1], p[2]};
-  }
-
-  static std::shared_ptr<Image> Draw(const DrawList2D& list) {
-    Renderer::Draw(kWidth, kHeight, list);
-    auto frame = Renderer::ReadPixels();
-    EXPECT_TRUE(frame && frame->width == kWidth && frame->height == kHeight);
-    return frame;
-  }
-
-  static inline std::unique_ptr<engine::GLWindow> window;
-  static inline bool openedWithES = false;
-  static inline bool drawing = false;
 };
 
-INSTANTIATE_TEST_SUITE_P(Contexts, RenderTest, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "ES3" : "GL33"; });
+INSTANTIATE_GL_CONTEXTS(RenderTest);
 
 TEST_P(RenderTest, SkyAboveSeaBelowAndTheInterfaceOnTop) {
   Backdrop();

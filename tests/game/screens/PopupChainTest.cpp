@@ -27,7 +27,9 @@ class PopupChain : public ScreenFixture {
     int frames = 0;
     for (; !PopupUsable(next) && frames < FramesFor(2); ++frames) {
       EXPECT_FALSE(title.buttonsAreEnabled()) << "the interface stays disabled through the chain";
-      if (PopupNamed(next)) EXPECT_FALSE(closing) << next << " is placed only after the closing popup is gone";
+      if (PopupNamed(next)) {
+        EXPECT_FALSE(closing) << next << " is placed only after the closing popup is gone";
+      }
       Frames(1);
     }
     ASSERT_TRUE(PopupUsable(next));

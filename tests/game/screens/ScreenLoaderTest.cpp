@@ -28,14 +28,19 @@ TEST_F(ScreenLoader, TheTitleScreenTakesTapsOnlyAfterTheFadeOutAndItsShowAnimati
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Harbor");
   EXPECT_EQ(CurrentInterfaceName(), "TitleScreenInterface");
   TitleScreenInterface& title = *Title();
+  engine::GameObject* cover = Loader().LoadingAnimation()->loadingScreen();
+  ASSERT_NE(cover, nullptr) << "the loading screen came along to cover the new scene";
+  EXPECT_GT(cover->GetComponent<engine::ui::CanvasGroup>()->alpha(), 0.9f);
 
   int framesToShow = 0, framesShowing = 0;
   while (!title.buttonsAreEnabled() && framesToShow + framesShowing < FramesFor(2)) {
     EXPECT_EQ(engine::ui::FindButton("AboutButton"), nullptr) << "no button takes taps during the transition";
-    if (framesShowing > 0 || InShowAnimation(title))
+    if (framesShowing > 0 || InShowAnimation(title)) {
       ++framesShowing;
-    else
+      EXPECT_EQ(Loader().LoadingAnimation()->loadingScreen(), nullptr) << "shown once the loading screen is gone";
+    } else {
       ++framesToShow;
+    }
     Frames(1);
   }
   ASSERT_TRUE(title.buttonsAreEnabled());
@@ -47,10 +52,11 @@ TEST_F(ScreenLoader, TheTitleScreenTakesTapsOnlyAfterTheFadeOutAndItsShowAnimati
   EXPECT_FALSE(Loader().transitionRunning());
 }
 
-// A second interface or scene request while one runs would leave two interfaces or none.
-class OverlappingRequests : public ScreenLoader, public testing::WithParamInterface<InterfaceLoadingType> {};
+// Interface changes covered by the loading screen or by the old screen's hide animation.
+class ScreenChange : public ScreenLoader, public testing::WithParamInterface<InterfaceLoadingType> {};
 
-TEST_P(OverlappingRequests, AreIgnoredAndLeaveExactlyOneUsableInterface) {
+// A second interface or scene request while one runs would leave two interfaces or none.
+TEST_P(ScreenChange, OverlappingRequestsAreIgnoredAndLeaveExactlyOneUsableInterface) {
   TitleScreenInterface& old = BootToTitle();
   engine::Ref<TitleScreenInterface> oldTitle(&old);
 
@@ -73,9 +79,48 @@ TEST_P(OverlappingRequests, AreIgnoredAndLeaveExactlyOneUsableInterface) {
   ASSERT_TRUE(RunUntil([] { return TitleUsable(); }, 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenLoader, OverlappingRequests,
+TEST_P(ScreenChange, ToAMissingInterfaceKeepsTheCurrentOneOnScreen) {
+  TitleScreenInterface& title = BootToTitle();
+  Loader().Load("NoSuchInterface", LoadingType::Interface, GetParam(), false);
+  RunFor(1.5f);
+  EXPECT_TRUE(Logged("Interface 'NoSuchInterface' doesn't exist", engine::LogLevel::Error));
+  EXPECT_EQ(Title(), &title);
+  EXPECT_TRUE(title.buttonsAreEnabled());
+  EXPECT_EQ(title.ParentCanvasGroup()->alpha(), 1) << "not left hidden by its hide animation";
+  EXPECT_EQ(title.transform()->localPosition(), engine::Vector3(0, 0, 0));
+  EXPECT_EQ(Loader().LoadingAnimation()->loadingScreen(), nullptr);
+  EXPECT_FALSE(Loader().transitionRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenLoader, ScreenChange,
                          testing::Values(InterfaceLoadingType::UseLoadingScreen,
-                                         InterfaceLoadingType::UseInterfaceAnimation));
+                                         InterfaceLoadingType::UseInterfaceAnimation),
+                         [](const testing::TestParamInfo<InterfaceLoadingType>& info) {
+                           return std::string(EnumName(info.param));
+                         });
+
+TEST_F(ScreenLoader, APopupClosedDuringAScreenChangeLeavesTheOldScreenDisabled) {
+  engine::Ref<TitleScreenInterface> old(&BootToTitle());
+  OpenFromTitle("AboutButton", "AboutPopup");
+  // The hide animation outlasts the popup's end animation.
+  LoadTitleAgain(InterfaceLoadingType::UseInterfaceAnimation);
+  PressBack();
+  for (int frames = 0; old && frames < FramesFor(2); ++frames) {
+    EXPECT_FALSE(old->buttonsAreEnabled());
+    Frames(1);
+  }
+  EXPECT_FALSE(old);
+  EXPECT_TRUE(RunUntil([] { return TitleUsable(); }, 2));
+}
+
+TEST_F(ScreenLoader, ASceneWithoutInterfacesStillEndsItsTransition) {
+  BootToTitle();
+  Loader().Load("Harbor", LoadingType::Scene, InterfaceLoadingType::UseLoadingScreen, false);
+  RunFor(1);
+  EXPECT_FALSE(Loader().transitionRunning());
+  LoadTitleAgain();
+  EXPECT_TRUE(RunUntil([] { return TitleUsable(); }, 3)) << "the loader takes requests again";
+}
 
 TEST_F(ScreenLoader, StopAnimationSkipsTheNextShowAnimationOnce) {
   BootToTitle();

@@ -1,0 +1,177 @@
+#include "engine/render/gl/GLWorldPass.h"
+
+#include <array>
+#include <cmath>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/gl/GLWorldShaders.h"
+
+namespace engine {
+namespace {
+
+void SetVector(GLint location, const Vector3& v) { glUniform3f(location, v.x, v.y, v.z); }
+void SetVector(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
+
+float FogModeNumber() {
+  if (!RenderSettings::fog) return 0;
+  return 1 + float(int(RenderSettings::fogMode));
+}
+
+}  // namespace
+
+GLWorldPass::GLWorldPass(GLDialect dialect)
+    : lit_("lit", dialect, GLWorldShaders::MeshVertex(), GLWorldShaders::LitFragment(), Shader::Lit()),
+      unlit_("unlit", dialect, GLWorldShaders::MeshVertex(), GLWorldShaders::UnlitFragment(), *Shader::Find("Unlit")),
+      water_("water", dialect, GLWorldShaders::WaterVertex(), GLWorldShaders::WaterFragment(),
+             *Shader::Find("Water")),
+      sky_("skybox", dialect, GLWorldShaders::SkyVertex(), GLWorldShaders::SkyFragment(), *Shader::Find("Skybox")) {
+  glGenVertexArrays(1, &skyVao_);
+}
+
+GLWorldPass::~GLWorldPass() { glDeleteVertexArrays(1, &skyVao_); }
+
+bool GLWorldPass::valid() const { return lit_.valid() && unlit_.valid() && water_.valid() && sky_.valid(); }
+
+void GLWorldPass::Draw(const Camera& camera, const RenderList& list, bool first, int width, int height,
+                       double time, RenderStats& stats) {
+  ++stats.cameras;
+  current_ = nullptr;
+  // A float clock loses the waves' smoothness after hours: wind it back every hour.
+  const Frame frame{&list, width, height, float(std::fmod(time, 3600.0))};
+  Clear(camera, first);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);  // the left-handed axes make the front faces clockwise
+  if (camera.clearFlags == CameraClearFlags::Skybox) DrawSky(frame, stats);
+  for (const engine::DrawItem& item : list.items) DrawItem(frame, item, stats);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+void GLWorldPass::Clear(const Camera& camera, bool first) const {
+  const Color& c = camera.backgroundColor;
+  glClearColor(c.r, c.g, c.b, 1);
+  glDepthMask(GL_TRUE);
+  switch (camera.clearFlags) {
+    case CameraClearFlags::Skybox:
+    case CameraClearFlags::SolidColor:
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Depth:
+      glClear(first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Nothing:
+      if (first) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+  }
+}
+
+const GLMaterialProgram& GLWorldPass::ProgramFor(const Shader& shader) const {
+  if (shader.name == "Lit") return lit_;
+  if (shader.name == "Water") return water_;
+  if (shader.name == "Skybox") return sky_;
+  return unlit_;
+}
+
+void GLWorldPass::SetFrameUniforms(const GLMaterialProgram& program, const Frame& frame) const {
+  const RenderList& list = *frame.list;
+  const auto& u = program.common();
+  glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(list.viewProjection));
+  const glm::mat4 inverse = glm::inverse(list.viewProjection);
+  glUniformMatrix4fv(u.invViewProj, 1, GL_FALSE, glm::value_ptr(inverse));
+  SetVector(u.cameraPos, list.view.position);
+  glUniform1f(u.time, frame.time);
+  glUniform1f(u.farClip, list.farClip);
+  glUniform2f(u.resolution, float(frame.width), float(frame.height));
+  SetVector(u.ambient, RenderSettings::ambientLight);
+  SetVector(u.fogColor, RenderSettings::fogColor);
+  glUniform4f(u.fogParams, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+              RenderSettings::fogDensity, FogModeNumber());
+  SetVector(u.sunDir, list.sunDirection);
+  SetVector(u.sunColor, list.sunColor);
+  SetVector(u.skyTop, list.sky->GetColor("_SkyTopColor"));
+}
+
+void GLWorldPass::DrawSky(const Frame& frame, RenderStats& stats) {
+  if (!sky_.valid()) return;
+  sky_.Use();
+  current_ = &sky_;
+  SetFrameUniforms(sky_, frame);
+  sky_.SetMaterial(*frame.list->sky, textures_);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.drawCalls;
+  glEnable(GL_DEPTH_TEST);
+}
+
+void GLWorldPass::SetBlend(const Material& material) {
+  const BlendMode blend = material.shader().blend;
+  glDepthMask(blend == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
+  if (blend == BlendMode::Opaque) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
+  }
+  if (material.GetFloat("_Cull") != 0)
+    glEnable(GL_CULL_FACE);
+  else
+    glDisable(GL_CULL_FACE);
+}
+
+void GLWorldPass::SetLights(const GLMaterialProgram& program, const RenderList& list, const engine::DrawItem& item) {
+  const auto& u = program.common();
+  if (u.lightCount < 0) return;
+  std::array<glm::vec4, Light::kMaxPerDraw> pos{}, dir{}, color{}, params{};
+  const auto lights = list.LightsFor(item);
+  for (size_t i = 0; i < lights.size(); ++i) {
+    const LightData& l = *lights[i];
+    pos[i] = glm::vec4(l.position, float(int(l.type)));
+    dir[i] = glm::vec4(l.direction, 0);
+    color[i] = glm::vec4(l.color, 1);
+    params[i] = {l.range, l.cosOuter, l.cosInner, 0};
+  }
+  glUniform1i(u.lightCount, GLint(lights.size()));
+  glUniform4fv(u.lightPos, Light::kMaxPerDraw, glm::value_ptr(pos[0]));
+  glUniform4fv(u.lightDir, Light::kMaxPerDraw, glm::value_ptr(dir[0]));
+  glUniform4fv(u.lightColor, Light::kMaxPerDraw, glm::value_ptr(color[0]));
+  glUniform4fv(u.lightParams, Light::kMaxPerDraw, glm::value_ptr(params[0]));
+}
+
+void GLWorldPass::DrawItem(const Frame& frame, const engine::DrawItem& item, RenderStats& stats) {
+  const Material& material = *item.material;
+  const GLMaterialProgram& program = ProgramFor(material.shader());
+  if (!program.valid() || &program == &sky_) return;
+  if (current_ != &program) {
+    program.Use();
+    current_ = &program;
+    SetFrameUniforms(program, frame);
+  }
+  const Mesh::Submesh range = item.mesh->submesh(item.submesh);
+  if (range.indexCount == 0 || !meshes_.Bind(item.mesh)) return;
+  const auto& u = program.common();
+  glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+  glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  SetLights(program, *frame.list, item);
+  program.SetMaterial(material, textures_);
+  SetBlend(material);
+  glDrawElements(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(uint32_t)));
+  ++stats.drawCalls;
+}
+
+void GLWorldPass::EvictUnused() {
+  meshes_.EvictUnused();
+  textures_.EvictUnused();
+}
+
+}  // namespace engine

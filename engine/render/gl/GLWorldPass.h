@@ -1,0 +1,50 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <memory>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/gl/GLMaterialProgram.h"
+#include "engine/render/gl/GLMeshCache.h"
+#include "engine/render/gl/GLTextureCache.h"
+
+namespace engine {
+
+// Draws what one camera sees: its clear, the sky, then the sorted list of meshes.
+class GLWorldPass {
+ public:
+  explicit GLWorldPass(GLDialect dialect);
+  ~GLWorldPass();
+  GLWorldPass(const GLWorldPass&) = delete;
+  GLWorldPass& operator=(const GLWorldPass&) = delete;
+
+  bool valid() const;
+  // `first`: the first camera of the frame clears whatever its flags say.
+  void Draw(const Camera& camera, const RenderList& list, bool first, int width, int height, double time,
+            RenderStats& stats);
+  // Frees the buffers and textures of meshes and pictures no longer held.
+  void EvictUnused();
+
+ private:
+  struct Frame {
+    const RenderList* list;
+    int width, height;
+    float time;
+  };
+  void Clear(const Camera& camera, bool first) const;
+  void DrawSky(const Frame& frame, RenderStats& stats);
+  void DrawItem(const Frame& frame, const engine::DrawItem& item, RenderStats& stats);
+  const GLMaterialProgram& ProgramFor(const Shader& shader) const;
+  void SetFrameUniforms(const GLMaterialProgram& program, const Frame& frame) const;
+  static void SetLights(const GLMaterialProgram& program, const RenderList& list, const engine::DrawItem& item);
+  static void SetBlend(const Material& material);
+
+  GLMeshCache meshes_;
+  GLTextureCache textures_{GLTextureCache::Use::World};
+  GLMaterialProgram lit_, unlit_, water_, sky_;
+  GLuint skyVao_ = 0;
+  const GLMaterialProgram* current_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,262 @@
+#include "engine/render/gl/GLWorldShaders.h"
+
+namespace engine {
+namespace {
+
+const char* kFog = R"(
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec4 uFogParams;  // start, end, density, mode (0 off, 1 linear, 2 exp, 3 exp squared)
+float fogFactor(float d) {
+  if (uFogParams.w < 0.5) return 1.0;
+  if (uFogParams.w < 1.5) return clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+  float e = uFogParams.z * d;
+  return uFogParams.w < 2.5 ? exp(-e) : exp(-e * e);
+}
+vec3 applyFog(vec3 c, vec3 world) { return mix(uFogColor, c, fogFactor(distance(world, uCameraPos))); }
+)";
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* kLit = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D _MainTex;
+uniform sampler2D _EmissionMap;
+uniform vec4 _Color;
+uniform vec4 _SpecColor;
+uniform float _Shininess;
+uniform float _Emission;
+uniform vec4 _EmisColor;
+uniform float _MKGlowTexStrength;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPos[8];     // w: 0 directional, 1 point, 2 spot
+uniform vec4 uLightDir[8];
+uniform vec4 uLightColor[8];
+uniform vec4 uLightParams[8];  // range, cosine of the cone's edge, cosine where it is full
+out vec4 fragColor;
+void main() {
+  vec3 albedo = texture(_MainTex, vUv).rgb * _Color.rgb * vColor.rgb;
+  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+  vec3 toEye = normalize(uCameraPos - vWorld);
+  vec3 diffuse = uAmbient;
+  vec3 specular = vec3(0.0);
+  for (int i = 0; i < 8; ++i) {
+    if (i >= uLightCount) break;
+    vec3 l = -uLightDir[i].xyz;
+    float reach = 1.0;
+    if (uLightPos[i].w > 0.5) {
+      vec3 toLight = uLightPos[i].xyz - vWorld;
+      float d = length(toLight);
+      l = toLight / max(d, 1e-4);
+      float fade = clamp(1.0 - d / uLightParams[i].x, 0.0, 1.0);
+      reach = fade * fade;
+      if (uLightPos[i].w > 1.5) reach *= smoothstep(uLightParams[i].y, uLightParams[i].z, dot(-l, uLightDir[i].xyz));
+    }
+    float lambert = max(dot(n, l), 0.0);
+    diffuse += uLightColor[i].rgb * lambert * reach;
+    if (lambert > 0.0)
+      specular += uLightColor[i].rgb * pow(max(dot(n, normalize(l + toEye)), 0.0), _Shininess) * reach;
+  }
+  // The glow (lit windows at night) shows where the emission map and the vertex alpha allow.
+  vec3 glowMask = texture(_EmissionMap, vUv).rgb * vColor.a;
+  vec3 c = albedo * diffuse + _SpecColor.rgb * specular +
+           glowMask * (_EmisColor.rgb * _Emission + albedo * _MKGlowTexStrength);
+  fragColor = vec4(applyFog(c, vWorld), 1.0);
+}
+)";
+
+const char* kUnlit = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform vec4 _TintColor;
+uniform vec4 _EmisColor;
+out vec4 fragColor;
+void main() {
+  vec4 c = texture(_MainTex, vUv) * _Color * _TintColor * _EmisColor * vColor;
+  fragColor = vec4(applyFog(c.rgb, vWorld), c.a);
+}
+)";
+
+// Four trochoidal waves: crests sharpen and troughs widen as real swell does. They
+// flatten out with distance, where they would only shimmer.
+const char* kWaterVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform float uTime;
+uniform float _WaveHeight;
+uniform float _WaveLength;
+uniform float _WaveSpeed;
+out vec3 vWorld;
+out vec3 vNormal;
+out float vCrest;
+const vec4 kWaves[4] = vec4[4](vec4(0.8, 0.6, 23.0, 0.14), vec4(-0.45, 0.9, 13.7, 0.12),
+                               vec4(0.25, -1.0, 8.3, 0.10), vec4(-0.9, -0.35, 5.1, 0.08));
+void main() {
+  vec3 world = (uModel * vec4(aPosition, 1.0)).xyz;
+  float fade = 1.0 - smoothstep(60.0, 350.0, distance(world.xz, uCameraPos.xz));
+  vec3 offset = vec3(0.0);
+  vec3 tangent = vec3(1.0, 0.0, 0.0);
+  vec3 binormal = vec3(0.0, 0.0, 1.0);
+  for (int i = 0; i < 4; ++i) {
+    vec2 d = normalize(kWaves[i].xy);
+    float k = 6.2831853 / (kWaves[i].z * max(_WaveLength, 0.05));
+    float speed = sqrt(9.81 / k) * _WaveSpeed;
+    float steep = kWaves[i].w * clamp(_WaveHeight, 0.0, 2.0) * fade;
+    float f = k * (dot(d, world.xz) - speed * uTime);
+    float a = steep / k;
+    float s = sin(f);
+    float c = cos(f);
+    offset += vec3(d.x * a * c, a * s, d.y * a * c);
+    tangent += vec3(-d.x * d.x * steep * s, d.x * steep * c, -d.x * d.y * steep * s);
+    binormal += vec3(-d.x * d.y * steep * s, d.y * steep * c, -d.y * d.y * steep * s);
+  }
+  world += offset;
+  vWorld = world;
+  vNormal = normalize(cross(binormal, tangent));
+  vCrest = offset.y;
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+const char* kWaterFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in float vCrest;
+uniform vec4 _Color;
+uniform vec4 _ShallowColor;
+uniform vec4 _HorizonColor;
+uniform float _SunGlint;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uSkyTop;
+uniform vec3 uAmbient;
+uniform float uTime;
+uniform float uFar;
+out vec4 fragColor;
+// Ripples too small for the grid, for the sparkle close by.
+vec3 ripples(vec2 p, float strength) {
+  vec2 slope = vec2(0.0);
+  vec2 d = vec2(0.83, 0.56);
+  float k = 1.3;
+  for (int i = 0; i < 5; ++i) {
+    slope += d * cos(dot(d, p) * k + uTime * sqrt(9.81 * k)) / k;
+    d = vec2(d.x * 0.28 - d.y * 0.96, d.x * 0.96 + d.y * 0.28);  // about 74 degrees round
+    k *= 1.37;
+  }
+  return vec3(slope.x, 0.0, slope.y) * 0.035 * strength;
+}
+void main() {
+  float dist = distance(vWorld, uCameraPos);
+  vec3 n = normalize(normalize(vNormal) + ripples(vWorld.xz, 1.0 - smoothstep(15.0, 120.0, dist)));
+  vec3 toEye = normalize(uCameraPos - vWorld);
+  float facing = max(dot(n, toEye), 0.0);
+  float fresnel = 0.02 + 0.98 * pow(1.0 - facing, 5.0);
+  vec3 r = reflect(-toEye, n);
+  r.y = abs(r.y);
+  vec3 sky = mix(_HorizonColor.rgb, uSkyTop, smoothstep(0.0, 0.5, r.y));
+  // Looking straight down shows the deep water; the crests let light through.
+  float shallow = clamp(vCrest * 0.9 + 0.2, 0.0, 1.0) * (0.3 + 0.7 * facing);
+  float daylight = clamp(max(uSunDir.y, 0.0) * 1.5, 0.0, 1.0);
+  vec3 body = mix(_Color.rgb, _ShallowColor.rgb, shallow) * (uAmbient + uSunColor * (0.45 * daylight + 0.2));
+  vec3 c = mix(body, sky, fresnel);
+  float toSun = max(dot(r, uSunDir), 0.0);
+  c += uSunColor * _SunGlint * (pow(toSun, 900.0) * 6.0 + pow(toSun, 60.0) * 0.22);
+  // Far off the sea melts into the horizon's colour.
+  c = mix(c, _HorizonColor.rgb, smoothstep(uFar * 0.12, uFar * 0.85, dist));
+  fragColor = vec4(applyFog(c, vWorld), 1.0);
+}
+)";
+
+const char* kSkyVertex = R"(
+void main() {
+  // One triangle that covers the screen, at the far end of the depth range.
+  vec2 corner = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+  gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(
+uniform mat4 uInvViewProj;
+uniform vec2 uResolution;
+uniform vec3 uSunDir;
+uniform vec4 _SkyTopColor;
+uniform vec4 _SkyMidColor;
+uniform vec4 _SkyEquatorColor;
+uniform vec4 _GroundColor;
+uniform vec4 _SunTint;
+uniform float _SkyExponent;
+uniform float _SunSize;
+out vec4 fragColor;
+float hash(vec2 p) {
+  p = fract(p * vec2(123.34, 456.21));
+  p += dot(p, p + 45.32);
+  return fract(p.x * p.y);
+}
+void main() {
+  vec2 ndc = gl_FragCoord.xy / uResolution * 2.0 - 1.0;
+  vec4 nearPoint = uInvViewProj * vec4(ndc, -1.0, 1.0);
+  vec4 farPoint = uInvViewProj * vec4(ndc, 1.0, 1.0);
+  vec3 d = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  float up = pow(clamp(d.y, 0.0, 1.0), 1.0 / max(_SkyExponent, 0.05));
+  vec3 c = mix(_SkyEquatorColor.rgb, _SkyMidColor.rgb, smoothstep(0.0, 0.3, up));
+  c = mix(c, _SkyTopColor.rgb, smoothstep(0.25, 1.0, up));
+  c = mix(c, _GroundColor.rgb, smoothstep(0.0, 0.12, -d.y));
+  float cosSun = dot(d, uSunDir);
+  float angle = acos(clamp(cosSun, -1.0, 1.0));
+  float radius = max(_SunSize, 0.0) * 0.5;
+  float disc = 1.0 - smoothstep(radius * 0.8, radius, angle);
+  float halo = pow(max(cosSun, 0.0), 12.0) * 0.22 + pow(max(cosSun, 0.0), 200.0) * 0.35;
+  c += _SunTint.rgb * (halo + disc * 1.6) * smoothstep(-0.04, 0.02, d.y);
+  c += (hash(gl_FragCoord.xy) - 0.5) / 255.0;  // dither away the banding of slow gradients
+  fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+std::string Fragment(const char* body, bool fog) {
+  return std::string("precision highp float;\n") + (fog ? kFog : "") + body;
+}
+
+// Vertex stages share uniforms with fragment stages, which must agree on precision.
+std::string Vertex(const char* body) { return std::string("precision highp float;\n") + body; }
+
+}  // namespace
+
+std::string GLWorldShaders::MeshVertex() { return Vertex(kMeshVertex); }
+std::string GLWorldShaders::LitFragment() { return Fragment(kLit, true); }
+std::string GLWorldShaders::UnlitFragment() { return Fragment(kUnlit, true); }
+std::string GLWorldShaders::WaterVertex() { return Vertex(kWaterVertex); }
+std::string GLWorldShaders::WaterFragment() { return Fragment(kWaterFragment, true); }
+std::string GLWorldShaders::SkyVertex() { return kSkyVertex; }
+std::string GLWorldShaders::SkyFragment() { return Fragment(kSkyFragment, false); }
+
+}  // namespace engine

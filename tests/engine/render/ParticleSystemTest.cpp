@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "../EngineFixture.h"
+#include "engine/render/ParticleSystem.h"
+
+using engine::GameObject;
+using engine::ParticleSystem;
+
+namespace {
+
+class ParticleSystemTest : public EngineFixture {
+ protected:
+  ParticleSystem* Emitter() {
+    auto* p = GameObject::Create("Spray")->AddComponent<ParticleSystem>();
+    p->emissionRate = 1000;
+    p->startLifetime = 2;
+    return p;
+  }
+};
+
+TEST_F(ParticleSystemTest, NeverMoreParticlesThanTheCapEvenWhenItIsLowered) {
+  ParticleSystem* p = Emitter();
+  p->SetMaxParticles(50);
+  p->Simulate(1);
+  EXPECT_EQ(p->particleCount(), 50);
+  p->SetMaxParticles(10);
+  EXPECT_EQ(p->particleCount(), 10);
+  p->Simulate(0.5f);
+  EXPECT_EQ(p->particleCount(), 10);
+  EXPECT_EQ(p->maxParticles(), 10);
+  p->SetMaxParticles(-3);
+  EXPECT_EQ(p->particleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, StoppedOrFinishedSystemsLetTheirParticlesDie) {
+  ParticleSystem* stopped = Emitter();
+  ParticleSystem* once = Emitter();
+  once->looping = false;
+  once->duration = 0.5f;
+  for (ParticleSystem* p : {stopped, once}) p->Simulate(0.25f);
+  stopped->Stop();
+  for (int i = 0; i < 12; ++i)
+    for (ParticleSystem* p : {stopped, once}) p->Simulate(0.25f);
+  EXPECT_EQ(stopped->particleCount(), 0);
+  EXPECT_EQ(once->particleCount(), 0);
+  EXPECT_FALSE(once->isPlaying());
+  once->Play();
+  once->Simulate(0.1f);
+  EXPECT_GT(once->particleCount(), 0) << "playing again starts a new run";
+}
+
+TEST_F(ParticleSystemTest, VelocityOverLifetimeCarriesWorldParticlesAlongXAndZ) {
+  ParticleSystem* p = Emitter();
+  p->Stop();
+  p->simulationSpace = engine::SimulationSpace::World;
+  p->startSpeed = 0;
+  p->velocityOverLifetime = true;
+  p->velocityX = 2;
+  p->velocityZ = -1;
+  p->transform()->SetPosition({10, 0, 0});
+  p->Emit(3);
+  p->Simulate(1);
+  p->transform()->SetPosition({-50, 0, 0});  // world particles stay where they were born
+  engine::Mesh mesh;
+  p->Build({}, mesh);
+  ASSERT_EQ(mesh.positions.size(), 12u);
+  EXPECT_NEAR(mesh.bounds().center().x, 12, 0.01f);
+  EXPECT_NEAR(mesh.bounds().center().z, -1, 0.01f);
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/Application.h"
+#include "game/core/FpsCounter.h"
+#include "game/core/SettingsManager.h"
+#include "game/screens/ScreenFixture.h"
+
+namespace {
+
+class TitleScreen : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    // Pages the popups open must not reach a real browser.
+    engine::Application::SetHeadless(true);
+  }
+  void TearDown() override {
+    ScreenFixture::TearDown();
+    engine::Application::SetHeadless(false);
+  }
+
+  // A player well into the game: past the first voyage, with experience and a ship.
+  void WriteSaveInProgress() const {
+    SavedPlayerProperties player;
+    player.showOneTime = {ShowOneTime::TutorialAnchor};
+    player.totalXp = 500;
+    player.owenedBoats = {MyBoat{}};
+    player.owenedBoats[0].name = BoatName::Container_Ship_0;
+    player.selectedBoat = "Container_Ship_0";
+    WriteSave("Player", player);
+  }
+
+  static std::vector<BoatName> OwnedBoats() {
+    std::vector<BoatName> owned;
+    for (const MyBoat& boat : Status().GetUserSavedProperties().owenedBoats) owned.push_back(boat.name);
+    return owned;
+  }
+};
+
+class TitleButtons : public TitleScreen, public testing::WithParamInterface<bool> {};
+
+TEST_P(TitleButtons, OfferToContinueOnlyWithASave) {
+  const bool saved = GetParam();
+  if (saved) WriteSaveInProgress();
+  TitleScreenInterface& title = BootToTitle();
+
+  EXPECT_EQ(title.continueButton->activeSelf(), saved);
+  EXPECT_EQ(title.newGameDownButton->activeSelf(), saved);
+  EXPECT_EQ(title.newGameUpButton->activeSelf(), !saved);
+  EXPECT_EQ(engine::ui::FindButton("ContinueButton") != nullptr, saved);
+  engine::ui::Button* newGame = engine::ui::FindButton("NewGameButton");
+  ASSERT_NE(newGame, nullptr);
+  EXPECT_EQ(newGame->gameObject(), saved ? title.newGameDownButton.get() : title.newGameUpButton.get());
+  EXPECT_EQ(title.continueText->text(), "CONTINUE");
+  EXPECT_EQ(title.newGameUpText->text(), "NEW GAME");
+  EXPECT_EQ(title.newGameDownText->text(), "NEW GAME");
+}
+
+INSTANTIATE_TEST_SUITE_P(TitleScreen, TitleButtons, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Saved" : "Fresh"; });
+
+TEST_F(TitleScreen, AFreshPlayersNewGameGoesStraightToTheHomePortMap) {
+  TitleScreenInterface& title = BootToTitle();
+  ASSERT_TRUE(Tap("NewGameButton"));
+  Frames(1);
+  EXPECT_EQ(PopupNamed("NewGamePopup"), nullptr) << "nothing to confirm without a save";
+  EXPECT_TRUE(Logged("Popup 'MapPopup' doesn't exist.", engine::LogLevel::Error)) << "the map comes later";
+  EXPECT_TRUE(title.buttonsAreEnabled()) << "a missing map leaves the title usable";
+}
+
+TEST_F(TitleScreen, NoKeepsTheSaveAndReturnsToTheTitle) {
+  WriteSaveInProgress();
+  TitleScreenInterface& title = BootToTitle();
+  OpenFromTitle("NewGameButton", "NewGamePopup");
+  EXPECT_FALSE(title.buttonsAreEnabled());
+  ASSERT_TRUE(Tap("NoButton"));
+  ASSERT_TRUE(WaitForTitleUsable());
+  EXPECT_TRUE(Status().HasSave());
+  EXPECT_EQ(Status().TotalXP(), 500);
+  EXPECT_NE(engine::ui::FindButton("ContinueButton"), nullptr);
+}
+
+struct NewGameCase {
+  const char* name;
+  bool sharedOnFacebook;
+  std::vector<BoatName> owned;
+  std::string selected;
+};
+
+class ConfirmedNewGame : public TitleScreen, public testing::WithParamInterface<NewGameCase> {};
+
+TEST_P(ConfirmedNewGame, ClearsTheProgressAndAsksForTheHomePort) {
+  WriteSaveInProgress();
+  TitleScreenInterface& title = BootToTitle();
+  Status().SetShareOnFacebook(GetParam().sharedOnFacebook);
+  OpenFromTitle("NewGameButton", "NewGamePopup");
+  ASSERT_TRUE(Tap("YesButton"));
+  ASSERT_TRUE(WaitForTitleUsable()) << "the missing map closes the chain";
+
+  EXPECT_TRUE(Logged("MapPopup is not a parent popup -> Close Popup and eneble interface"));
+  EXPECT_FALSE(Status().HasSave());
+  EXPECT_EQ(Status().TotalXP(), 0);
+  EXPECT_EQ(OwnedBoats(), GetParam().owned);
+  EXPECT_EQ(Status().GetUserSavedProperties().selectedBoat, GetParam().selected);
+  EXPECT_EQ(ReadPlayerFile().totalXp, 0) << "written at once";
+  EXPECT_TRUE(title.newGameUpButton->activeSelf()) << "the title follows the cleared save";
+  EXPECT_FALSE(title.continueButton->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TitleScreen, ConfirmedNewGame,
+    testing::Values(NewGameCase{"WithoutReward", false, {}, ""},
+                    NewGameCase{"WithTheShareReward", true, {BoatName::Cruise_Ship_2, BoatName::Tanker_Ship_0},
+                                "Tanker_Ship_0"}),
+    [](const testing::TestParamInfo<NewGameCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TitleScreen, ExitAsksFirstAndYesQuits) {
+  BootToTitle();
+  OpenFromTitle("ExitButton", "ExitPopup");
+  ASSERT_TRUE(Tap("NoButton"));
+  ASSERT_TRUE(WaitForTitleUsable());
+  EXPECT_FALSE(engine::Application::quitRequested());
+
+  OpenFromTitle("ExitButton", "ExitPopup");
+  ASSERT_TRUE(Tap("YesButton"));
+  EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+struct RateCase {
+  const char* button;
+  const char* event;
+  bool rateSeen;
+};
+
+class Rating : public TitleScreen, public testing::WithParamInterface<RateCase> {};
+
+TEST_P(Rating, SendsTheVerdictAndCloses) {
+  TitleScreenInterface& title = BootToTitle();
+  Loader().Load("RatePopup", &title);
+  ASSERT_TRUE(RunUntil([] { return PopupUsable("RatePopup"); }, 2));
+  ASSERT_TRUE(Tap(GetParam().button));
+  ASSERT_TRUE(WaitForTitleUsable());
+
+  EXPECT_EQ(LoggedCount("Rate:"), 1);
+  EXPECT_TRUE(Logged(GetParam().event));
+  EXPECT_EQ(Status().RateSeen(), GetParam().rateSeen);
+  EXPECT_EQ(ReadGameFile().rateSeen, GetParam().rateSeen);
+}
+
+INSTANTIATE_TEST_SUITE_P(TitleScreen, Rating,
+                         testing::Values(RateCase{"Great", "Rate:Great", true},
+                                         RateCase{"SoAndSo", "Rate:NeedsWork", false}),
+                         [](const testing::TestParamInfo<RateCase>& info) { return std::string(info.param.button); });
+
+TEST_F(TitleScreen, PopupsSpeakTheChosenLanguage) {
+  WriteSaveInProgress();
+  TitleScreenInterface& title = BootToTitle();
+  GameManager::Instance()->SettingsManager()->SetLanguage(SuportedLanguages::FR);
+
+  GenericPopup& about = OpenFromTitle("AboutButton", "AboutPopup");
+  EXPECT_EQ(TextOf(*about.gameObject(), "Header/Title"), "À propos");
+  EXPECT_EQ(TextOf(*about.gameObject(), "PrivacyPolicyButton/Label"), "POLITIQUE DE CONFIDENTIALITÉ");
+  ASSERT_TRUE(Tap("CloseButton"));
+  ASSERT_TRUE(WaitForTitleUsable());
+  EXPECT_EQ(title.continueText->text(), "CONTINUER") << "the title re-reads its texts when a popup closes";
+
+  GenericPopup& newGame = OpenFromTitle("NewGameButton", "NewGamePopup");
+  EXPECT_EQ(TextOf(*newGame.gameObject(), "Header/Title"), "NOUVELLE PARTIE");
+  EXPECT_EQ(TextOf(*newGame.gameObject(), "YesButton/YesText"), "OUI");
+  EXPECT_EQ(TextOf(*newGame.gameObject(), "NoButton/NoText"), "NON");
+}
+
+TEST_F(TitleScreen, OnTheFirstStartItStartsTheFrameCounterAfterAFifthOfASecond) {
+  Boot();
+  ASSERT_TRUE(RunUntil([] { return Title() != nullptr; }, 3));
+  Frames(1);  // the screen starts
+  RunFor(0.15f);
+  EXPECT_EQ(engine::GameObject::Find("FPSCounter"), nullptr);
+  RunFor(0.1f);
+  ASSERT_NE(engine::GameObject::Find("FPSCounter"), nullptr);
+  Frames(3);
+  EXPECT_GE(FpsCounter::Instance()->frames(), 3);
+
+  Restart();
+  RunFor(3);
+  EXPECT_NE(Title(), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("FPSCounter"), nullptr) << "only the first start measures";
+}
+
+}  // namespace
