@@ -68,24 +68,41 @@ void Self::RemoveParentPopup(const std::string& name) {
 
 // ---- interfaces and scenes -------------------------------------------------------------
 
-bool Self::BeginTransition(const std::string& what) {
+GenericInterfaceController* Self::CurrentScreen() const {
+  engine::GameObject* current = currentInterface.get();
+  return current ? current->GetComponent<GenericInterfaceController>() : nullptr;
+}
+
+bool Self::BeginTransition(const std::string& what, const std::string& interfaceName) {
   // A double tap or a second button must not start a second transition: it would
   // leave two interfaces, or none, behind.
   if (transitionRunning_) {
     engine::Log::Warning("Ignored loading " + what + ": a screen change is already running.");
     return false;
   }
+  // Checked before anything changes, so an interface that can't be built leaves the
+  // player on the screen they have rather than on an empty one.
+  if (!interfaceName.empty() && !engine::Resources::LoadTemplate("Interfaces/" + interfaceName)) {
+    engine::Log::Error("Interface '" + interfaceName + "' can't be loaded; staying on the current screen.");
+    KeepCurrentInterface();
+    return false;
+  }
   transitionRunning_ = true;
-  if (engine::GameObject* current = currentInterface.get())
-    if (auto* screen = current->GetComponent<GenericInterfaceController>()) screen->DisableButtons();
+  if (GenericInterfaceController* screen = CurrentScreen()) screen->DisableButtons();
   return true;
+}
+
+void Self::KeepCurrentInterface() {
+  // The requesting screen may have switched its buttons off already.
+  GenericInterfaceController* screen = CurrentScreen();
+  if (screen && !screen->popUpIsActive()) screen->EnableButtons();
 }
 
 void Self::Load(const std::string& whatToLoad, LoadingType type, InterfaceLoadingType interfaceLoadingType,
                 bool photon) {
   usePhoton = photon;
   if (type == LoadingType::Popup) return;
-  if (!BeginTransition(whatToLoad)) return;
+  if (!BeginTransition(whatToLoad, type == LoadingType::Interface ? whatToLoad : std::string())) return;
   if (type == LoadingType::Scene) {
     sceneToLoad = whatToLoad;
     loadInterfaceInNewScene = false;
@@ -101,7 +118,8 @@ void Self::Load(const std::string& whatToLoad, LoadingType type, InterfaceLoadin
 void Self::Load(const std::string& sceneName, const std::string& interfaceName,
                 InterfaceLoadingType interfaceLoadingType, bool photon) {
   usePhoton = photon;
-  if (!BeginTransition(sceneName + " / " + interfaceName)) return;
+  // The scene is what was asked for; it loads even if its interface then fails.
+  if (!BeginTransition(sceneName + " / " + interfaceName, std::string())) return;
   sceneToLoad = sceneName;
   interfaceToLoad = interfaceName;
   loadInterfaceInNewScene = true;
@@ -119,25 +137,8 @@ void Self::DestroyScreens() {
 
 void Self::BeginLoadingInterfaceProcess() {
   LoadingAnimationManager::onPositiveTransitionDone.Remove(this, &Self::BeginLoadingInterfaceProcess);
-  if (!engine::Resources::HasTemplate("Interfaces/" + interfaceToLoad)) {
-    // Keep the screen the player has rather than leave an empty one.
-    engine::Log::Error("Interface '" + interfaceToLoad + "' doesn't exist; staying on the current screen.");
-    transitionRunning_ = false;
-    KeepCurrentInterface();
-    LoadingAnimation()->ContinueInterfaceTransition();
-    return;
-  }
   DestroyScreens();
   InstantiateInterface();
-}
-
-void Self::KeepCurrentInterface() {
-  engine::GameObject* current = currentInterface.get();
-  if (!current) return;
-  // Its hide animation may have taken it off the screen already.
-  auto* animator = current->GetComponent<engine::Animator>();
-  if (animator && animator->currentStateName() == "HideInterfaceAnimation") animator->SetTrigger("Show");
-  if (auto* screen = current->GetComponent<GenericInterfaceController>()) screen->EnableButtons();
 }
 
 void Self::InstantiateInterface() {

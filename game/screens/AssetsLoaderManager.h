@@ -66,7 +66,10 @@ class AssetsLoaderManager : public Singleton<AssetsLoaderManager> {
   std::string interfaceToLoad;
 
  private:
-  bool BeginTransition(const std::string& what);
+  // Whether a scene or interface request may start; an interface change names the
+  // interface it opens, which must be loadable.
+  bool BeginTransition(const std::string& what, const std::string& interfaceName);
+  GenericInterfaceController* CurrentScreen() const;
   void InstantiateInterface();
   // A change that can't happen leaves the player on the screen they have, usable.
   void KeepCurrentInterface();

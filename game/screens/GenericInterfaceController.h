@@ -43,6 +43,7 @@ class GenericInterfaceController : public engine::Component {
   GameStatusTracker* GameStatus();
   engine::ui::CanvasGroup* ParentCanvasGroup();
   bool buttonsAreEnabled() const { return buttonsAreEnabled_; }
+  bool popUpIsActive() const { return popUpIsActive_; }
 
  private:
   engine::Ref<engine::ui::CanvasGroup> parentCanvasGroup_;

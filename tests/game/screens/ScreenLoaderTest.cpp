@@ -79,17 +79,19 @@ TEST_P(ScreenChange, OverlappingRequestsAreIgnoredAndLeaveExactlyOneUsableInterf
   ASSERT_TRUE(RunUntil([] { return TitleUsable(); }, 3));
 }
 
-TEST_P(ScreenChange, ToAMissingInterfaceKeepsTheCurrentOneOnScreen) {
+TEST_P(ScreenChange, ToAMissingInterfaceLeavesThePlayerOnTheCurrentScreen) {
   TitleScreenInterface& title = BootToTitle();
+  title.DisableButtons();  // as the tapped screen does before it asks
   Loader().Load("NoSuchInterface", LoadingType::Interface, GetParam(), false);
-  RunFor(1.5f);
-  EXPECT_TRUE(Logged("Interface 'NoSuchInterface' doesn't exist", engine::LogLevel::Error));
-  EXPECT_EQ(Title(), &title);
+  EXPECT_TRUE(Logged("Interface 'NoSuchInterface' can't be loaded; staying on the current screen.",
+                     engine::LogLevel::Error));
   EXPECT_TRUE(title.buttonsAreEnabled());
-  EXPECT_EQ(title.ParentCanvasGroup()->alpha(), 1) << "not left hidden by its hide animation";
-  EXPECT_EQ(title.transform()->localPosition(), engine::Vector3(0, 0, 0));
-  EXPECT_EQ(Loader().LoadingAnimation()->loadingScreen(), nullptr);
   EXPECT_FALSE(Loader().transitionRunning());
+  EXPECT_EQ(Loader().LoadingAnimation()->loadingScreen(), nullptr) << "nothing covers the screen";
+  RunFor(1);
+  EXPECT_EQ(Title(), &title);
+  EXPECT_EQ(title.ParentCanvasGroup()->alpha(), 1) << "not hidden";
+  EXPECT_TRUE(Tap("AboutButton"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenLoader, ScreenChange,
