@@ -32,13 +32,6 @@ class ScreenFixture : public GameFixture {
     return *Title();
   }
 
-  // A player who has finished the first voyage: the title offers to continue.
-  void WriteFinishedFirstVoyage() const {
-    SavedPlayerProperties player;
-    player.showOneTime = {ShowOneTime::TutorialAnchor};
-    WriteSave("Player", player);
-  }
-
   static AssetsLoaderManager& Loader() { return *GameManager::Instance()->AssetsLoader(); }
   static TitleScreenInterface* Title() { return engine::FindObjectOfType<TitleScreenInterface>(); }
   static std::string CurrentInterfaceName() {

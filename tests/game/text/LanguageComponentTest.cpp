@@ -9,6 +9,11 @@ namespace {
 
 class LanguageComponentTest : public ResourceFixture {
  protected:
+  // A test that booted the game leaves the shipped table loaded; start from none.
+  void SetUp() override {
+    ResourceFixture::SetUp();
+    LanguageXMLManager::SavedItems.clear();
+  }
   void TearDown() override {
     LanguageXMLManager::SavedItems.clear();
     TextLoaderManager::SetCurrentLanguage(SuportedLanguages::EN);
