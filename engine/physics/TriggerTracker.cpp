@@ -33,7 +33,9 @@ std::vector<Collider*>& TriggerTracker::Inside(Collider* volume) {
 
 void TriggerTracker::Update(const Contents& now) {
   std::vector<Event> events;
-  for (const auto& [volume, overlapping] : now) {
+  for (const auto& entry : now) {
+    Collider* volume = entry.first;
+    const auto& overlapping = entry.second;
     std::vector<Collider*>& inside = Inside(volume);
     for (Collider* c : inside)
       if (!Contains(overlapping, c)) events.push_back({volume, c, false, true, true});

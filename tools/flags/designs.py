@@ -37,9 +37,10 @@ def nordic_cross(c, units_x, units_y, crosses):
 
 def tarvik(c):
     h = c.h
+    c.rect_frac(0, 0, 1, 1, NAVY)
     for top, bottom, phase in ((0.66, 0.78, 0.0), (0.84, 0.88, 1.3)):
         c.polygon([wave_band(c.w, top * h, bottom * h, 0.025 * h, phase)], TEAL)
-    anchor(c, c.w / 2, 0.46 * h, h)
+    anchor(c, c.w / 2, 0.47 * h, 1.1 * h)
 
 
 def wave_band(width, top, bottom, amplitude, phase, samples=64):
@@ -321,7 +322,7 @@ def turkey(c):
     c.disc(ox, g / 2, g / 4, WHITE)
     ix = ox + g / 16
     c.disc(ix, g / 2, g / 5, red)
-    star_x = ix + g / 5 + g / 3 - g / 8
+    star_x = ix + g / 5 + g / 8 + g / 30
     c.polygon([star_points(star_x, g / 2, g / 8, rotation=180)], WHITE)
 
 

@@ -74,7 +74,7 @@ void HullShape::Side(ShipModel& model, float t0, float t1, float side) const {
   }
   const Vector3 p0 = Point(t0, kRows - 1), p1 = Point(t1, kRows - 1);
   if (side > 0) {
-    const Vector3 inside((p0.z + p1.z) * 0.0f, p0.y - 1, (p0.z + p1.z) * 0.5f);
+    const Vector3 inside(0, p0.y - 1, (p0.z + p1.z) * 0.5f);
     model[ShipModel::Deck].Quad({-p0.x, p0.y, p0.z}, p0, p1, {-p1.x, p1.y, p1.z}, inside);
   }
 }

@@ -24,11 +24,11 @@ using enum BoatName;
 // clang-format off
 const Character kFleet[] = {
     // name             style            L/B  free draft rake  bow  house len  dk fn cr lb
-    {Tanker_Ship_0,    Style::Tanker,    6.0f,  5,  7, 0.05f, 0.76f, 0.09f, 0.13f, 3, 1, 1, 0},
-    {Tanker_Ship_1,    Style::Tanker,    6.3f,  5,  7, 0.06f, 0.78f, 0.10f, 0.11f, 4, 1, 0, 0},
-    {Tanker_Ship_2,    Style::Tanker,    6.1f,  6,  8, 0.04f, 0.80f, 0.09f, 0.12f, 4, 2, 1, 0},
-    {Tanker_Ship_3,    Style::Tanker,    6.6f,  7, 11, 0.05f, 0.82f, 0.10f, 0.10f, 5, 1, 1, 0},
-    {Tanker_Ship_4,    Style::Tanker,    6.0f,  8, 14, 0.04f, 0.84f, 0.09f, 0.09f, 6, 1, 2, 0},
+    {Tanker_Ship_0,    Style::Tanker,    6.0f,  7,  7, 0.05f, 0.76f, 0.09f, 0.13f, 3, 1, 1, 0},
+    {Tanker_Ship_1,    Style::Tanker,    6.3f,  7,  7, 0.06f, 0.78f, 0.10f, 0.11f, 4, 1, 0, 0},
+    {Tanker_Ship_2,    Style::Tanker,    6.1f,  8,  8, 0.04f, 0.80f, 0.09f, 0.12f, 4, 2, 1, 0},
+    {Tanker_Ship_3,    Style::Tanker,    6.6f,  9, 11, 0.05f, 0.82f, 0.10f, 0.10f, 5, 1, 1, 0},
+    {Tanker_Ship_4,    Style::Tanker,    6.0f, 10, 14, 0.04f, 0.84f, 0.09f, 0.09f, 6, 1, 2, 0},
     {Container_Ship_0, Style::Container, 6.2f,  6,  6, 0.07f, 0.70f, 0.12f, 0.08f, 4, 1, 2, 0},
     {Container_Ship_1, Style::Container, 6.4f,  6,  7, 0.07f, 0.72f, 0.86f, 0.08f, 4, 1, 3, 0},
     {Container_Ship_2, Style::Container, 6.6f,  7,  8, 0.08f, 0.72f, 0.13f, 0.07f, 5, 1, 2, 0},
