@@ -1,0 +1,86 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/core/enums/QualityLevel.h"
+#include "game/core/save/SavedProperties.h"
+#include "game/ship/BodyColorComponents.h"
+#include "game/ship/BodyTextComponents.h"
+
+// The root of a ship's visual template: shows the ship's livery on its hull
+// renderers, hull words and flag, and holds the parts its effects, lights and
+// cameras work on. Every renderer paints its own material copy, so a livery never
+// reaches the template or another ship.
+class BoatVisual : public engine::Component {
+ public:
+  static constexpr std::string_view defaultWord = "TARVIK";
+  // A new hull word's colour, stored unscaled.
+  static constexpr CustomColor defaultWordColor{255, 255, 255, 255};
+
+  // Livery.
+  std::vector<engine::Ref<engine::MeshRenderer>> bodyColor;  // hull renderers, same slots each
+  std::vector<BodyColorComponents> bodyColorComponents;
+  std::vector<BodyTextComponents> bodyTextComponents;
+  std::vector<engine::Ref<engine::MeshRenderer>> flagRenderer;
+
+  // Lights, interior and cargo.
+  std::vector<engine::Ref<engine::GameObject>> lightsCommon;
+  std::vector<engine::Ref<engine::GameObject>> lightsLow;
+  std::vector<engine::Ref<engine::GameObject>> lightsHigh;
+  std::vector<engine::Ref<engine::MeshRenderer>> interiorMaterials;
+  float glowMinIntensity = 0;
+  float glowMaxIntensity = 1;
+  engine::Ref<engine::GameObject> cargoObject;
+
+  // Placement and motion.
+  engine::Ref<engine::Transform> boatGraphic;
+  engine::Ref<engine::Transform> instinatiatePosition;  // local height = waterline offset
+  engine::Ref<engine::Transform> steeringWheel;
+
+  // Voyage effects.
+  std::vector<engine::Ref<engine::ParticleSystem>> smokeParticleSystem;
+  engine::Ref<engine::ParticleSystem> trailMainParticleSystem;
+  engine::Ref<engine::ParticleSystem> trailParticleSystem;
+  engine::Ref<engine::ParticleSystem> smokeDamageParticleSystem;
+  std::vector<engine::Ref<engine::ParticleSystem>> sideParticles;
+  engine::Ref<engine::GameObject> sparkleParticle;
+  std::vector<engine::Ref<engine::GameObject>> anchorSplashParticle;
+  engine::Ref<engine::GameObject> floatingDebris;
+  engine::Ref<engine::Animator> anchorAnimator;
+  engine::Ref<engine::LineRenderer> anchorChainLeft;
+  engine::Ref<engine::LineRenderer> anchorChainRight;
+  std::vector<engine::Ref<engine::Transform>> anchorPointsLeft;
+  std::vector<engine::Ref<engine::Transform>> anchorPointsRight;
+  engine::Ref<engine::Camera> anchorCamera;
+
+  // Run-time.
+  QualityLevel qualityLevel = QualityLevel::Low;
+  float rainVolume = 0;
+
+  void Fields(engine::FieldVisitor& v) override;
+
+  // Paints a whole livery: hull words, hull colours with their small parts, flag.
+  void UpdateVisualUpgrades(const UpgradeVisual& upgradeVisual);
+  // Gives the small parts of the material's slot the material's colour.
+  void ColorPlaneSmallComponents(const engine::Material& material);
+  void SetDefaultText();
+  void SetDefaultFlag();
+
+  // The colours the hull shows now, one per material of the first hull renderer.
+  std::vector<CustomColor> BodyColors() const;
+  // A new ship's hull words: the default word in white for every hull word component.
+  std::vector<TextBodyProperties> DefaultTexts() const;
+
+ private:
+  void ApplyText(const TextBodyProperties& text);
+  void ApplyBodyColor(size_t index, const CustomColor& color);
+  void ApplyFlag(FlagsEnum flag);
+};
