@@ -28,6 +28,8 @@ const char* CommandLine::Usage() {
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv, std::string* error) {
+  std::string ignored;
+  if (!error) error = &ignored;
   CommandLine cl;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];

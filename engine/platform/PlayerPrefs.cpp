@@ -1,6 +1,7 @@
 #include "engine/platform/PlayerPrefs.h"
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -57,7 +58,12 @@ void Set(const std::string& key, json value) {
 }  // namespace
 
 int PlayerPrefs::GetInt(const std::string& key, int fallback) {
-  return Get<int>(key, fallback, [](const json& j) { return j.is_number_integer(); });
+  // An integer that doesn't fit (an edited file) falls back rather than wrapping.
+  return Get<int>(key, fallback, [](const json& j) {
+    if (!j.is_number_integer()) return false;
+    const auto v = j.get<int64_t>();
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+  });
 }
 float PlayerPrefs::GetFloat(const std::string& key, float fallback) {
   return Get<float>(key, fallback, [](const json& j) { return j.is_number(); });

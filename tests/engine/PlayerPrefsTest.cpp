@@ -33,6 +33,9 @@ TEST_F(PlayerPrefsTest, WrongKindOrMissingKeyGivesTheFallback) {
   EXPECT_EQ(PlayerPrefs::GetString("missing", "none"), "none");
   PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
   EXPECT_EQ(PlayerPrefs::GetFloat("nan", 3), 0) << "non-finite values are stored as 0";
+  data.Write("prefs.json", R"({"huge": 4294967297})");
+  PlayerPrefs::Reload();
+  EXPECT_EQ(PlayerPrefs::GetInt("huge", 7), 7) << "an integer too large for int must not wrap";
 }
 
 TEST_F(PlayerPrefsTest, DamagedFileGivesDefaultsAndIsMovedAside) {
