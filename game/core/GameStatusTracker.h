@@ -24,8 +24,8 @@ class GameStatusTracker : public engine::Component {
   BoatCategory boatCategoryMissing = BoatCategory::Tanker;
   bool buyBoatCategoryMissing = false;
   MissionInfo missionCategoryMissing;
-  static constexpr float maxFuel = 1600;
-  static constexpr float maxLife = 100;
+  static constexpr float maxFuel = MyBoat::fullTank;
+  static constexpr float maxLife = MyBoat::intactHull;
   std::vector<MissionInfo> missionInfo;
   Operation saveLoadCloudOperation = Operation::Save;
   static inline bool encrypted = true;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+#include "game/core/save/SavedProperties.h"
 #include "game/ship/InputLimitation.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class DamageManager {
   float highLimitToCutInput = 25;  // a control starts to fade here (m)...
   float lowLimitToCutInput = 15;   // ...and is fully cut here
   std::string layerForRaycast = "Map";
-  float maxLife = 100;
+  float maxLife = MyBoat::intactHull;
   float lifeForSOS = 15;
 
   DamageManager();

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/save/SavedProperties.h"
 
 // The current ship's fuel tank. Owned by the ship's motion model; the refuel popup,
 // the gauges and the rescue reach it through Instance(), which is empty once the
@@ -7,7 +8,7 @@ class FuelManager {
  public:
   float consumtionPerMinuteInIdle = 1;
   float idleRpm = 0;
-  float maxFuel = 1600;
+  float maxFuel = MyBoat::fullTank;
   float fuelForSOS = 100;
 
   FuelManager();

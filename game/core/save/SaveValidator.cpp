@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr float kFullTank = 1600;
-constexpr float kIntactHull = 100;
-
 void Report(const FieldPath& field, const std::string& repair, bool& changed) {
   engine::Log::Warning("Save check: " + field.ToString() + " " + repair);
   changed = true;
@@ -85,8 +82,8 @@ void ValidateShips(std::vector<MyBoat>& ships, const FieldPath& field, bool& cha
   });
   for (size_t i = 0; i < ships.size(); ++i) {
     const FieldPath ship = field.Element(i);
-    Clamp(ships[i].fuel, 0, kFullTank, ship.Member("fuel"), changed);
-    Clamp(ships[i].damage, 0, kIntactHull, ship.Member("damage"), changed);
+    Clamp(ships[i].fuel, 0, MyBoat::fullTank, ship.Member("fuel"), changed);
+    Clamp(ships[i].damage, 0, MyBoat::intactHull, ship.Member("damage"), changed);
     ValidateLivery(ships[i].upgradeVisual, ship.Member("upgradeVisual"), changed);
   }
 }

@@ -101,9 +101,12 @@ struct UpgradeVisual {
 
 // One owned ship.
 struct MyBoat {
+  static constexpr float fullTank = 1600;
+  static constexpr float intactHull = 100;
+
   BoatName name = BoatName::Container_Ship_0;
-  float fuel = 0;    // 0..1600, a full tank is 1600
-  float damage = 0;  // the remaining hull life, 0..100 with 100 intact (the name is historical)
+  float fuel = 0;    // 0..fullTank
+  float damage = 0;  // the remaining hull life, 0..intactHull (the name is historical)
   UpgradeVisual upgradeVisual;
   bool operator==(const MyBoat&) const = default;
 };
