@@ -52,6 +52,7 @@ void BoatVisual::Fields(engine::FieldVisitor& v) {
   v.Field("anchorPointsLeft", anchorPointsLeft);
   v.Field("anchorPointsRight", anchorPointsRight);
   v.Field("anchorCamera", anchorCamera);
+  v.Field("boatCameras", boatCameras);
 }
 
 void BoatVisual::UpdateVisualUpgrades(const UpgradeVisual& upgradeVisual) {

@@ -10,6 +10,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/cameras/BoatCamera.h"
 #include "game/core/enums/QualityLevel.h"
 #include "game/core/save/SavedProperties.h"
 #include "game/ship/BodyColorComponents.h"
@@ -60,6 +61,9 @@ class BoatVisual : public engine::Component {
   std::vector<engine::Ref<engine::Transform>> anchorPointsLeft;
   std::vector<engine::Ref<engine::Transform>> anchorPointsRight;
   engine::Ref<engine::Camera> anchorCamera;
+
+  // Voyage cameras, in the order the camera button cycles through them.
+  std::vector<BoatCamera> boatCameras;
 
   // Run-time.
   QualityLevel qualityLevel = QualityLevel::Low;
