@@ -1,0 +1,21 @@
+#pragma once
+#include "game/core/TimeSpan.h"
+
+// The voyage's accelerated clock: 32 game seconds pass for every second of play, so a
+// game day takes 45 minutes. A new game starts at six in the morning.
+class GameTimeManager {
+ public:
+  static constexpr float scaleforTime = 32.0f;
+
+  TimeSpan initialTime;
+  float time = 0;
+  float deltaTime = 0;
+  bool initialized = false;
+
+  explicit GameTimeManager(TimeSpan _initialTime) : initialTime(_initialTime), initialized(true) {}
+
+  // The speed level does not change the clock: a boost moves the map, not the day.
+  void UpdateTimeManager(float speedLevel);
+  float GetHourOfDay() const;
+  TimeSpan GetGameTime() const;
+};
