@@ -71,13 +71,58 @@ SDL_Sensor* OpenAccelerometer() {
   return nullptr;
 }
 
+// SDL's order of axes and buttons differs from ours; -1 for the ones the game ignores.
+int ToGamepadAxis(Uint8 axis) {
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: return int(GamepadAxis::LeftX);
+    case SDL_CONTROLLER_AXIS_LEFTY: return int(GamepadAxis::LeftY);
+    case SDL_CONTROLLER_AXIS_RIGHTX: return int(GamepadAxis::RightX);
+    case SDL_CONTROLLER_AXIS_RIGHTY: return int(GamepadAxis::RightY);
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return int(GamepadAxis::LeftTrigger);
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return int(GamepadAxis::RightTrigger);
+    default: return -1;
+  }
+}
+
+int ToGamepadButton(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return int(GamepadButton::South);
+    case SDL_CONTROLLER_BUTTON_B: return int(GamepadButton::East);
+    case SDL_CONTROLLER_BUTTON_X: return int(GamepadButton::West);
+    case SDL_CONTROLLER_BUTTON_Y: return int(GamepadButton::North);
+    case SDL_CONTROLLER_BUTTON_BACK: return int(GamepadButton::Back);
+    case SDL_CONTROLLER_BUTTON_GUIDE: return int(GamepadButton::Guide);
+    case SDL_CONTROLLER_BUTTON_START: return int(GamepadButton::Start);
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return int(GamepadButton::LeftStick);
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return int(GamepadButton::RightStick);
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return int(GamepadButton::LeftShoulder);
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return int(GamepadButton::RightShoulder);
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return int(GamepadButton::DpadUp);
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return int(GamepadButton::DpadDown);
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return int(GamepadButton::DpadLeft);
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return int(GamepadButton::DpadRight);
+    default: return -1;
+  }
+}
+
+// SDL's sticks point y down and run to 32767 (triggers 0..32767).
+float ToAxisValue(GamepadAxis axis, Sint16 raw) {
+  const float value = std::max(-1.0f, float(raw) / 32767.0f);
+  return axis == GamepadAxis::LeftY || axis == GamepadAxis::RightY ? -value : value;
+}
+
 }  // namespace
 
 SdlEvents::SdlEvents(GLWindow& window) : window_(window), accelerometer_(OpenAccelerometer()) {
   UpdateScreenSize();
+  // Controllers already plugged in arrive as device-added events once this is up.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 SdlEvents::~SdlEvents() {
+  if (controller_) SDL_GameControllerClose(controller_);
+  Input::SetGamepadConnected(false);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (accelerometer_) SDL_SensorClose(accelerometer_);
   SDL_QuitSubSystem(SDL_INIT_SENSOR);
 }
@@ -131,6 +176,11 @@ void SdlEvents::Handle(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: OnFinger(event.tfinger); break;
     case SDL_SENSORUPDATE: OnSensor(event.sensor); break;
+    case SDL_CONTROLLERDEVICEADDED: OnControllerAdded(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: OnControllerRemoved(event.cdevice.which); break;
+    case SDL_CONTROLLERAXISMOTION: OnControllerAxis(event.caxis); break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: OnControllerButton(event.cbutton); break;
     default: break;
   }
 }
@@ -171,6 +221,38 @@ void SdlEvents::OnFinger(const SDL_TouchFingerEvent& event) {
 void SdlEvents::OnSensor(const SDL_SensorEvent& event) {
   if (accelerometer_ && event.which == SDL_SensorGetInstanceID(accelerometer_))
     Input::SetAcceleration(ToScreenG(event.data));
+}
+
+// The game plays with one controller: the first one plugged in, until it goes away.
+void SdlEvents::OnControllerAdded(int deviceIndex) {
+  if (controller_) return;
+  controller_ = SDL_GameControllerOpen(deviceIndex);
+  if (controller_) Input::SetGamepadConnected(true);
+}
+
+void SdlEvents::OnControllerRemoved(SDL_JoystickID instance) {
+  if (!IsOurController(instance)) return;
+  SDL_GameControllerClose(controller_);
+  controller_ = nullptr;
+  Input::SetGamepadConnected(false);
+  for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i)
+    if (SDL_IsGameController(i)) OnControllerAdded(i);
+}
+
+bool SdlEvents::IsOurController(SDL_JoystickID instance) const {
+  return controller_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) == instance;
+}
+
+void SdlEvents::OnControllerAxis(const SDL_ControllerAxisEvent& event) {
+  const int axis = ToGamepadAxis(event.axis);
+  if (axis < 0 || !IsOurController(event.which)) return;
+  Input::SetGamepadAxis(GamepadAxis(axis), ToAxisValue(GamepadAxis(axis), event.value));
+}
+
+void SdlEvents::OnControllerButton(const SDL_ControllerButtonEvent& event) {
+  const int button = ToGamepadButton(event.button);
+  if (button < 0 || !IsOurController(event.which)) return;
+  Input::SetGamepadButton(GamepadButton(button), event.type == SDL_CONTROLLERBUTTONDOWN);
 }
 
 void SdlEvents::SetPaused(bool paused) {

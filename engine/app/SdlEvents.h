@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// Hands the window's SDL events to the engine: keys, mouse, fingers, text and the
-// accelerometer to Input; size changes to Screen; focus to the scenes' pause hooks;
+// Hands the window's SDL events to the engine: keys, mouse, fingers, text, the
+// accelerometer and the first game controller to Input; size changes to Screen; focus to the scenes' pause hooks;
 // closing to Application::Quit. F11 and Alt+Enter switch full screen.
 class SdlEvents {
  public:
@@ -26,12 +26,18 @@ class SdlEvents {
   void OnKey(const SDL_KeyboardEvent& event);
   void OnFinger(const SDL_TouchFingerEvent& event);
   void OnSensor(const SDL_SensorEvent& event);
+  void OnControllerAdded(int deviceIndex);
+  void OnControllerRemoved(SDL_JoystickID instance);
+  void OnControllerAxis(const SDL_ControllerAxisEvent& event);
+  void OnControllerButton(const SDL_ControllerButtonEvent& event);
+  bool IsOurController(SDL_JoystickID instance) const;
   void SetPaused(bool paused);
   // Window coordinates (origin top-left) to pixels with the origin bottom-left.
   Vector2 ToPixels(float x, float y) const;
 
   GLWindow& window_;
   SDL_Sensor* accelerometer_ = nullptr;
+  SDL_GameController* controller_ = nullptr;
   bool paused_ = false;
   int pixelWidth_ = 1, pixelHeight_ = 1;
   float scaleX_ = 1, scaleY_ = 1;  // pixels per window unit

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/core/Time.h"
@@ -14,6 +15,10 @@ namespace {
 constexpr double kMultiTapSeconds = 0.3;
 constexpr float kMultiTapPixels = 60;
 constexpr int kMouseButtons = 3;
+// Worn sticks rest a little off centre; below this they read 0.
+constexpr float kStickDeadZone = 0.15f;
+constexpr size_t kAxes = size_t(GamepadAxis::Count);
+constexpr size_t kPadButtons = size_t(GamepadButton::Count);
 
 std::vector<std::string> MakeKeyNames() {
   std::vector<std::string> names;
@@ -68,6 +73,9 @@ struct State {
   LastTap lastTap;
   Vector3 acceleration{0, 0, -1};  // lying flat, face up
   std::string text;
+  bool padConnected = false;
+  std::array<float, kAxes> axis{};
+  std::array<bool, kPadButtons> padHeld{}, padPressed{};
 };
 
 State& S() {
@@ -77,6 +85,16 @@ State& S() {
 
 bool ValidKey(KeyCode key) { return key >= 0 && size_t(key) < KeyNames().size(); }
 bool ValidButton(int button) { return button >= 0 && button < kMouseButtons; }
+bool ValidAxis(GamepadAxis axis) { return size_t(axis) < kAxes; }
+bool ValidPadButton(GamepadButton button) { return size_t(button) < kPadButtons; }
+bool IsTrigger(GamepadAxis axis) { return axis == GamepadAxis::LeftTrigger || axis == GamepadAxis::RightTrigger; }
+
+// Rescales so the stick still reaches full travel just past the dead zone.
+float WithoutDeadZone(float value) {
+  const float magnitude = std::abs(value);
+  if (magnitude <= kStickDeadZone) return 0;
+  return std::copysign((magnitude - kStickDeadZone) / (1 - kStickDeadZone), value);
+}
 
 int FindFinger(int64_t sourceId) {
   const auto& fingers = S().fingers;
@@ -136,6 +154,22 @@ const std::vector<Touch>& Input::touches() { return S().touches; }
 Vector3 Input::acceleration() { return S().acceleration; }
 const std::string& Input::inputString() { return S().text; }
 
+bool Input::gamepadConnected() { return S().padConnected; }
+
+float Input::GetGamepadAxis(GamepadAxis axis) {
+  if (!ValidAxis(axis)) return 0;
+  const float raw = S().axis[size_t(axis)];
+  return IsTrigger(axis) ? raw : WithoutDeadZone(raw);
+}
+
+bool Input::GetGamepadButton(GamepadButton button) {
+  return ValidPadButton(button) && S().padHeld[size_t(button)];
+}
+
+bool Input::GetGamepadButtonDown(GamepadButton button) {
+  return ValidPadButton(button) && S().padPressed[size_t(button)];
+}
+
 void Input::BeginFrame() {
   State& s = S();
   s.pressed.assign(s.pressed.size(), false);
@@ -144,6 +178,7 @@ void Input::BeginFrame() {
   s.buttonUp = {};
   s.scroll = {0, 0};
   s.text.clear();
+  s.padPressed = {};
   for (size_t i = s.touches.size(); i-- > 0;) {
     if (s.touches[i].phase == TouchPhase::Ended || s.touches[i].phase == TouchPhase::Canceled) {
       s.touches.erase(s.touches.begin() + std::ptrdiff_t(i));
@@ -218,6 +253,27 @@ void Input::TouchUp(int64_t sourceId) {
 
 void Input::SetAcceleration(Vector3 g) { S().acceleration = g; }
 void Input::AddText(const std::string& utf8) { S().text += utf8; }
+
+void Input::SetGamepadConnected(bool connected) {
+  State& s = S();
+  s.padConnected = connected;
+  if (connected) return;
+  s.axis = {};
+  s.padHeld = {};
+}
+
+void Input::SetGamepadAxis(GamepadAxis axis, float value) {
+  if (!ValidAxis(axis) || !std::isfinite(value)) return;
+  S().axis[size_t(axis)] = std::clamp(value, IsTrigger(axis) ? 0.0f : -1.0f, 1.0f);
+}
+
+void Input::SetGamepadButton(GamepadButton button, bool down) {
+  if (!ValidPadButton(button)) return;
+  State& s = S();
+  const size_t b = size_t(button);
+  if (down && !s.padHeld[b]) s.padPressed[b] = true;
+  s.padHeld[b] = down;
+}
 void Input::Reset() { S() = State{}; }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Gamepad.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -48,6 +49,13 @@ class Input {
   // Text typed this frame (UTF-8), for input fields.
   static const std::string& inputString();
 
+  // The first connected game controller. Sticks read -1..1 with y up and a small dead
+  // zone around the centre; triggers read 0..1. Without a controller everything is 0.
+  static bool gamepadConnected();
+  static float GetGamepadAxis(GamepadAxis axis);
+  static bool GetGamepadButton(GamepadButton button);
+  static bool GetGamepadButtonDown(GamepadButton button);
+
   // ---- feeding (window runner, scripts, tests) ----
   // Once per frame, before that frame's events are fed: clears the key, button, scroll
   // and text of the last frame and retires the touches that ended in it.
@@ -64,6 +72,11 @@ class Input {
   static void TouchUp(int64_t sourceId);
   static void SetAcceleration(Vector3 g);
   static void AddText(const std::string& utf8);
+  // Disconnecting releases every button and centres every axis.
+  static void SetGamepadConnected(bool connected);
+  // Raw values: sticks -1..1 (y up), triggers 0..1.
+  static void SetGamepadAxis(GamepadAxis axis, float value);
+  static void SetGamepadButton(GamepadButton button, bool down);
   static void Reset();
 };
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/resources/FieldVisitor.h"
 
 // A ship's camera settings: how far the orbit camera keeps from the hull and how far
@@ -20,6 +22,10 @@ struct CameraProperties {
   // Deck camera (degrees).
   float upLimitDeck = -44;
   float downLimitDeck = 34;
+
+  // The data asset at `path` ("Boats/Cameras/Tanker_Ship_0"). A missing or damaged
+  // asset, or a value that can't be used, is logged and replaced by the default.
+  static CameraProperties Load(const std::string& path);
 
   void Fields(engine::FieldVisitor& v) {
     v.Field("distanceSemiaxaMare", distanceSemiaxaMare);

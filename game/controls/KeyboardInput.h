@@ -2,8 +2,11 @@
 #include "engine/input/Input.h"
 #include "game/controls/GenericInput.h"
 
-// Desktop keys: arrows and D steer; Left Shift / Left Ctrl work the main lever, E / Q
-// the bow thruster, D / A the stern thruster. The on-screen buttons do nothing here.
+// Desktop keys and a game controller: arrows and D (or the left stick) steer; Left Shift /
+// Left Ctrl, W / S or Up / Down (the triggers, right stick, d-pad) work the main lever,
+// E / Q (the shoulders) the bow thruster, D / A (right stick sideways) the stern
+// thruster; L (the pad's top button) switches the lights. The on-screen buttons do
+// nothing here.
 class KeyboardInput : public GenericInput {
  public:
   void InitializeInput(AccelerationScript* mainEngineScript, AccelerationScript* frontEngineScript,
@@ -13,6 +16,6 @@ class KeyboardInput : public GenericInput {
   const InputProperties& GetUserInput() override;
 
  private:
-  void DriveLever(const engine::Ref<AccelerationScript>& lever, float& percent, engine::KeyCode up,
-                  engine::KeyCode down) const;
+  // Moves a lever at `direction` (-1..1) times the lever speed.
+  void DriveLever(const engine::Ref<AccelerationScript>& lever, float& percent, float direction) const;
 };

@@ -2,17 +2,21 @@
 """Writes the ships' visual templates assets/Boats/Graphics/<BoatName>.json: the mesh
 parts with each ship's house colours (taken from the ShipParade scene), a hull word on
 each side, an ensign staff with the flag at the stern, the light groups and the
-waterline marker. Sizes follow the fleet tables in game/ship, so the words sit on the
-hull and the flag on the stern of every ship.
+waterline marker, and the voyage cameras with each ship's camera data
+assets/Boats/Cameras/<BoatName>.json. Sizes follow the fleet tables in game/ship, so the
+words sit on the hull, the flag on the stern and the bridge camera in the wheelhouse of
+every ship.
 Run from anywhere: python3 tools/ships/make_ship_visuals.py"""
 
 import json
+import math
 import os
 import re
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 ASSETS = os.path.join(ROOT, "assets")
 OUT = os.path.join(ASSETS, "Boats", "Graphics")
+CAMERAS_OUT = os.path.join(ASSETS, "Boats", "Cameras")
 
 
 def read(path):
@@ -29,10 +33,10 @@ def catalogue_lengths():
 def fleet():
     """Each ship's size in game units, worked out as the mesh generator does."""
     lengths = catalogue_lengths()
-    rows = re.findall(r"\{(\w+_Ship_\d+),\s+Style::(\w+),\s+([\d.]+)f,\s+(\d+),\s+(\d+),\s+[\d.]+f,\s+([\d.]+)f",
-                      read("game/ship/graphics/ShipDesigns.cpp"))
+    rows = re.findall(r"\{(\w+_Ship_\d+),\s+Style::(\w+),\s+([\d.]+)f,\s+(\d+),\s+(\d+),\s+[\d.]+f,\s+([\d.]+)f,"
+                      r"\s+([\d.]+)f,\s+([\d.]+)f,\s+(\d+),", read("game/ship/graphics/ShipDesigns.cpp"))
     ships = {}
-    for name, style, length_to_beam, freeboard_m, draft_m, bow_start in rows:
+    for name, style, length_to_beam, freeboard_m, draft_m, bow_start, house_at, house_length, decks in rows:
         metres = lengths[name]
         length = 6 + (metres - 100) * 5.0 / 210.0
         metre = length / metres
@@ -43,6 +47,10 @@ def fleet():
             "freeboard": int(freeboard_m) * metre,
             "draft": int(draft_m) * metre,
             "bowStart": float(bow_start),
+            "houseAt": float(house_at),
+            "houseLength": float(house_length),
+            "decks": int(decks),
+            "metre": metre,
         }
     if len(ships) != 18 or set(ships) != set(lengths):
         raise SystemExit("the fleet tables in game/ship changed shape; update the patterns above")
@@ -123,11 +131,106 @@ def lights(ship):
     return node("Lights", [], [node(n, position=p, active=False) for n, p in groups]), [n for n, _ in common]
 
 
+# Heights of one superstructure tier in metres of the real ship, as the outfitters build them.
+DECK_METRES = {"Tanker": 3.0, "Container": 3.3, "Cruise": 3.0, "Liner": 2.8}
+
+
+def camera_properties(ship):
+    """The orbit keeps the whole ship in view astern and abeam at the middle zoom; the
+    nearest zoom stays clear of the hull and the farthest shows it small on the sea."""
+    length, beam, top = ship["length"], ship["beam"], ship["freeboard"]
+    return {
+        "distanceSemiaxaMare": r(0.15 * length),
+        "heightSemiaxaMare": r(0.42 * length),
+        "distanceSemiaxaMica": r(0.4 * length - beam * 0.5),
+        "heightSemiaxaMica": r(0.2 * length + top),
+        "maxZoomIn": 0,
+        "maxZoomOut": r(1.0 * length),
+        "maxRotationsOnX": r(0.5 * length),
+        "upLimit": -6,
+        "downLimit": 30,
+        "leftLimit": -55,
+        "rightLimit": 55,
+        "upLimitDeck": -25,
+        "downLimitDeck": 35,
+    }
+
+
+def wheelhouse(ship):
+    """Where the officer of the watch stands: just behind the bridge windows, at eye height."""
+    length, style, decks = ship["length"], ship["style"], ship["decks"]
+    deck = DECK_METRES[style] * ship["metre"]
+    aft = (ship["houseAt"] - ship["houseLength"] * 0.5 - 0.5) * length
+    fore = (ship["houseAt"] + ship["houseLength"] * 0.5 - 0.5) * length
+    if style == "Cruise":
+        tier = max(0, decks - 3)
+        return ship["freeboard"] - 0.3 * deck + (tier + 0.6) * deck, fore - (fore - aft) * 0.012 * tier
+    if style == "Liner":
+        return ship["freeboard"] + (decks - 0.4) * deck, fore - (fore - aft) * 0.02 * (decks - 1)
+    return ship["freeboard"] + (decks - 0.4) * deck, fore
+
+
+def camera(fov, near, rotation=None, position=None):
+    """The lens itself: tagged as the main camera, since only one of a ship's cameras is on."""
+    n = node("Camera", [{"type": "Camera", "fieldOfView": fov, "nearClipPlane": near, "farClipPlane": 2500}],
+             position=position, rotation=rotation)
+    n["tag"] = "MainCamera"
+    return n
+
+
+def camera_rig(name, kind, lens, position=None, rotation=None, gimbal="Gimbal"):
+    """A camera template: the script on the root, a gimbal it turns, the lens inside."""
+    script = {"type": kind, "myCamera": f"{name}/{gimbal}/Camera", "rotateAroundTransform": f"{name}/{gimbal}"}
+    return node(name, [script], [node(gimbal, children=[lens])], position=position, rotation=rotation, active=False)
+
+
+def look(from_point, to_point):
+    """Euler angles (pitch, yaw, 0) that turn forward from one point towards another."""
+    dx, dy, dz = (t - f for f, t in zip(from_point, to_point))
+    yaw = math.degrees(math.atan2(dx, dz))
+    pitch = -math.degrees(math.atan2(dy, math.hypot(dx, dz)))
+    return [r(pitch), r(yaw), 0]
+
+
+def drop_camera(ship):
+    """Waits off the port bow, low over the sea, close enough that the ship passes near."""
+    length = ship["length"]
+    rig = camera_rig("DropCamera", "DropCamera", camera(50, 0.3))
+    rig["components"][0].update({"sideDistance": r(0.4 * length), "aheadDistance": r(2.0 * length),
+                                 "height": r(0.1 * length + ship["freeboard"] + 0.4),
+                                 "replaceDistance": r(2.6 * length)})
+    return rig
+
+
+def cameras(ship):
+    """The voyage cameras in the order the camera button steps through them, and the
+    anchor camera that watches the bow while the anchor goes down."""
+    length, half_beam, top = ship["length"], ship["beam"] * 0.5, ship["freeboard"]
+    bridge_y, bridge_z = wheelhouse(ship)
+    bow = (0, top * 1.25 + 0.12, 0.4 * length)
+    quarter = (half_beam + 0.1 * length, top + 0.05 * length, -0.3 * length)
+    rigs = [
+        (camera_rig("ExteriorCamera", "ExteriorCamera", camera(55, 0.2, rotation=[12, 0, 0]), gimbal="Orbit"), False),
+        (camera_rig("DeckCamera", "ExteriorDeckCamera", camera(60, 0.05), position=bow, rotation=[0, 180, 0]), True),
+        (camera_rig("HullCamera", "ExteriorFixedCamera", camera(55, 0.05),
+                    position=quarter, rotation=look(quarter, (half_beam * 0.3, top, 0.3 * length))), True),
+        (camera_rig("BridgeCamera", "InteriorCamera", camera(60, 0.03, rotation=[8, 0, 0]), position=(0, bridge_y, bridge_z + 0.01)), True),
+        (drop_camera(ship), False),
+    ]
+    boat_cameras = [{"parentObject": "." if on_ship else None, "camera": rig["name"]} for rig, on_ship in rigs]
+    anchor_at = (half_beam + 0.09 * length, top + 0.07 * length, 0.3 * length)
+    anchor = camera(50, 0.05, rotation=look(anchor_at, (half_beam, top * 0.5, 0.42 * length)), position=anchor_at)
+    anchor["name"] = "AnchorCamera"
+    anchor["active"] = False
+    return [rig for rig, _ in rigs] + [anchor], boat_cameras
+
+
 def visual(name, ship, parts):
     part_names = [p["name"] for p in parts]
     light_holder, common = lights(ship)
     graphic = node("Graphic", [], parts + hull_words(ship) + [ensign(ship), light_holder])
     marker = node("instinatiatePosition", position=(0, 0, 0))
+    camera_nodes, boat_cameras = cameras(ship)
     boat_visual = {
         "type": "BoatVisual",
         "bodyColor": ["Graphic/Body"],
@@ -144,10 +247,12 @@ def visual(name, ship, parts):
         "glowMaxIntensity": 1,
         "boatGraphic": "Graphic",
         "instinatiatePosition": "instinatiatePosition",
+        "anchorCamera": "AnchorCamera",
+        "boatCameras": boat_cameras,
     }
     if "Cargo" in part_names:
         boat_visual["cargoObject"] = "Graphic/Cargo"
-    root = node(name, [boat_visual], [graphic, marker])
+    root = node(name, [boat_visual], [graphic, marker] + camera_nodes)
     root["layer"] = "Boat"
     return root
 
@@ -156,11 +261,18 @@ def main():
     ships = fleet()
     parts = parade_parts()
     os.makedirs(OUT, exist_ok=True)
+    os.makedirs(CAMERAS_OUT, exist_ok=True)
     for name in sorted(ships):
-        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(visual(name, ships[name], parts[name]), f, indent=1)
-            f.write("\n")
-    print(f"wrote {len(ships)} ship visuals to {os.path.relpath(OUT, ROOT)}")
+        write(os.path.join(OUT, name + ".json"), visual(name, ships[name], parts[name]))
+        write(os.path.join(CAMERAS_OUT, name + ".json"), camera_properties(ships[name]))
+    print(f"wrote {len(ships)} ship visuals to {os.path.relpath(OUT, ROOT)} "
+          f"and their camera data to {os.path.relpath(CAMERAS_OUT, ROOT)}")
+
+
+def write(path, content):
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(content, f, indent=1)
+        f.write("\n")
 
 
 if __name__ == "__main__":

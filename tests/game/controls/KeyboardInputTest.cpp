@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/controls/ControlsFixture.h"
 
 namespace {
@@ -43,6 +45,61 @@ TEST_F(KeyboardInputTest, TheOnScreenTurnButtonsAndLockedLeversDoNotMove) {
   Frames(10);
   EXPECT_EQ(Record().turn, 0);
   EXPECT_EQ(Record().accelerationEngineMainPercent, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using KeyboardGamepadTest = ControlsFixture;
+
+TEST_F(KeyboardGamepadTest, AControllerSteersAndWorksTheLevers) {
+  using engine::GamepadAxis;
+  using engine::GamepadButton;
+  struct Case {
+    const char* what;
+    std::function<void(bool)> hold;
+    float turn, main, front, back;
+  };
+  auto axis = [](GamepadAxis a, float v) { return [a, v](bool on) { engine::Input::SetGamepadAxis(a, on ? v : 0); }; };
+  auto button = [](GamepadButton b) { return [b](bool on) { engine::Input::SetGamepadButton(b, on); }; };
+  const float helm = 3.2f * kDt;
+  const Case cases[] = {
+      {"left stick right", axis(GamepadAxis::LeftX, 0.9f), 10 * helm, 0, 0, 0},
+      {"left stick inside the dead zone", axis(GamepadAxis::LeftX, -0.1f), 0, 0, 0, 0},
+      {"right trigger", axis(GamepadAxis::RightTrigger, 1), 0, 10 * kDt, 0, 0},
+      {"half left trigger", axis(GamepadAxis::LeftTrigger, 0.5f), 0, -5 * kDt, 0, 0},
+      {"right stick up", axis(GamepadAxis::RightY, 1), 0, 10 * kDt, 0, 0},
+      {"right shoulder", button(GamepadButton::RightShoulder), 0, 0, 10 * kDt, 0},
+      {"left shoulder", button(GamepadButton::LeftShoulder), 0, 0, -10 * kDt, 0},
+      {"d-pad left", button(GamepadButton::DpadLeft), 0, 0, 0, -10 * kDt},
+  };
+  engine::Input::SetGamepadConnected(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(InputOptions::Keyboard);
+    c.hold(true);
+    Frames(10);
+    c.hold(false);
+    EXPECT_NEAR(Record().turn, c.turn, 1e-4f);
+    EXPECT_NEAR(Record().accelerationEngineMainPercent, c.main, 1e-4f);
+    EXPECT_NEAR(Record().accelerationEngineFrontPercent, c.front, 1e-4f);
+    EXPECT_NEAR(Record().accelerationEngineBackPercent, c.back, 1e-4f);
+  }
+}
+
+TEST_F(KeyboardGamepadTest, LightsKeyAndTopButtonSwitchTheLightsOnceAPress) {
+  Start(InputOptions::Keyboard);
+  Key("L", true);
+  Frames(5);
+  EXPECT_TRUE(Record().lightsOn);
+  Key("L", false);
+  engine::Input::SetGamepadConnected(true);
+  engine::Input::SetGamepadButton(engine::GamepadButton::North, true);
+  Frames(2);
+  EXPECT_FALSE(Record().lightsOn);
+  engine::Input::SetGamepadConnected(false);
+  EXPECT_FALSE(engine::Input::GetGamepadButton(engine::GamepadButton::North)) << "unplugging releases the buttons";
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "game/cameras/ExteriorFixedCamera.h"
+
+#include "engine/resources/ComponentRegistry.h"
+
+REGISTER_COMPONENT(ExteriorFixedCamera);

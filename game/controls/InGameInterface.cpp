@@ -1,0 +1,538 @@
+#include "game/controls/InGameInterface.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/FieldVisitor.h"
+#include "engine/resources/Resources.h"
+#include "game/audio/SoundLoaderManager.h"
+#include "game/controls/HudShortcuts.h"
+#include "game/core/GameStatusTracker.h"
+#include "game/core/GeneralFunctions.h"
+#include "game/core/save/SavedProperties.h"
+#include "game/screens/AnimatorManager.h"
+#include "game/screens/AssetsLoaderManager.h"
+#include "game/screens/UserInputManager.h"
+#include "game/ship/DamageManager.h"
+#include "game/ship/FuelManager.h"
+#include "game/text/TextLoaderManager.h"
+#include "game/voyage/LevelManager.h"
+
+REGISTER_COMPONENT(InGameInterface);
+
+using Self = InGameInterface;
+
+namespace {
+
+constexpr float kSlideSeconds = 0.2f;
+constexpr int kRadioVoices = 7;
+constexpr int kDockingVoices = 4;
+const engine::Color kAnchorReady(241 / 255.0f, 0.2f, 0.2f, 1);
+
+void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
+  if (auto* t = text.get(); t && t->text() != value) t->SetText(value);
+}
+
+template <class T>
+void SetActive(const engine::Ref<T>& ref, bool active) {
+  if (auto* c = ref.get()) {
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+      c->SetActive(active);
+    else
+      c->gameObject()->SetActive(active);
+  }
+}
+
+void SetSprite(engine::ui::Image* image, const std::string& sprite) {
+  if (image && !sprite.empty() && image->spriteKey() != sprite) image->SetSprite(sprite);
+}
+
+engine::ui::Image* FaceOf(const MyButton* button) {
+  return button ? dynamic_cast<engine::ui::Image*>(button->targetGraphic()) : nullptr;
+}
+
+void SetGauge(const ConsumableProperties& gauge, float fraction) {
+  if (auto* s = gauge.slider.get()) s->SetValueWithoutNotify(fraction);
+}
+
+std::string RpmText(float rpm) { return std::to_string(std::abs(int(std::trunc(rpm)))); }
+
+// Picks 1..count, never the same as last time (the next one instead, wrapping to 1).
+int NextVoice(int& last, int count) {
+  int n = engine::Random::Range(1, count + 1);
+  if (n == last) n = n == count ? 1 : n + 1;
+  last = n;
+  return n;
+}
+
+void PlayNamed(SoundLoaderManager* sounds, const std::string& name) {
+  if (auto sound = ParseEnum<SoundNames>(name)) sounds->AddFxSound(*sound, false);
+}
+
+// A pulse animation runs on the anchor and speed-boost buttons while they invite a tap.
+void SetPulse(const MyButton* button, bool on) {
+  auto* animator = button ? button->GetComponent<engine::Animator>() : nullptr;
+  if (animator && animator->HasState("Pulse")) animator->Play(on ? "Pulse" : "Idle");
+}
+
+}  // namespace
+
+void Self::TriggerShowTextEvent(const std::string& txt, int priority, bool showSos, SoundNames name) {
+  if (onShowText.HasHandlers()) onShowText.Invoke(txt, priority, showSos, name);
+}
+
+void Self::Fields(engine::FieldVisitor& v) {
+  v.Field("cameraNumberText", cameraNumberText);
+  v.Field("mainEngine", mainEngine);
+  v.Field("frontEngine", frontEngine);
+  v.Field("backEngine", backEngine);
+  v.Field("speedText", speedText);
+  v.Field("damageProperties", damageProperties);
+  v.Field("fuelProperties", fuelProperties);
+  v.Field("buttonsList", buttonsList);
+  v.Field("arrowLeftButton", arrowLeftButton);
+  v.Field("arrowRightButton", arrowRightButton);
+  v.Field("steeringWheelButton", steeringWheelButton);
+  v.Field("tiltIndicator", tiltIndicator);
+  v.Field("keyHints", keyHints);
+  v.Field("ancoraButton", ancoraButton);
+  v.Field("radioButton", radioButton);
+  v.Field("sinkButton", sinkButton);
+  v.Field("sosSinkButton", sosSinkButton);
+  v.Field("speedBoostButton", speedBoostButton);
+  v.Field("speedBoostToBuySprite", speedBoostToBuySprite);
+  v.Field("speedBoostInactiveSprite", speedBoostInactiveSprite);
+  v.Field("speedBoostActiveSprite", speedBoostActiveSprite);
+  v.Field("speedBoostButtonImage", speedBoostButtonImage);
+  v.Field("messageBox", messageBox);
+  v.Field("messageText", messageText);
+  v.Field("sosButton", sosButton);
+  v.Field("helpPanel", helpPanel);
+}
+
+void Self::Initialize() {
+  if (initialized_) return;
+  initialized_ = true;
+  onShowText.Add(this, &Self::ShowText);
+  UserInputManager::onButtonDown.Add(this, &Self::ButtonDown);
+  UserInputManager::onButtonUp.Add(this, &Self::ButtonUp);
+  for (ButtonProperties& entry : buttonsList)
+    if (entry.button && entry.button->name().find("Lights") != std::string::npos) {
+      lightsButton = &entry;
+      break;
+    }
+  SetActive(sinkButton, GameStatus()->IsTitanic());
+  SetActive(sosSinkButton, false);
+  SetText(mainEngine.name, TextLoaderManager::GetText(TextIds::Main, true));
+  SetText(frontEngine.name, TextLoaderManager::GetText(TextIds::Front, true));
+  SetText(backEngine.name, TextLoaderManager::GetText(TextIds::Back, true));
+  SetText(damageProperties.name, TextLoaderManager::GetText(TextIds::Damage, true));
+  SetText(fuelProperties.name, TextLoaderManager::GetText(TextIds::Fuel, true));
+  // The thrusters wait for their tutorial; without that tutorial they are free at once.
+  if (GameStatus()->CanShow(ShowOneTime::TutorialSideEngines) &&
+      engine::Resources::HasTemplate("Popups/TutorialSideEngines")) {
+    if (auto* l = GetFrontEngienScript()) l->DisableInput();
+    if (auto* l = GetBackEngienScript()) l->DisableInput();
+  }
+  SetActive(helpPanel, false);
+  UpdateInput(InputOptions::Tilt);
+}
+
+void Self::UpdateInput(InputOptions input) {
+  currentInput_ = input;
+  SetActive(arrowLeftButton, input == InputOptions::Arrows);
+  SetActive(arrowRightButton, input == InputOptions::Arrows);
+  SetActive(steeringWheelButton, input == InputOptions::Wheel);
+  SetActive(tiltIndicator, input == InputOptions::Tilt);
+  SetActive(keyHints, input == InputOptions::Keyboard);
+}
+
+// ---- every frame ----
+
+void Self::UpdateInterface(float mainAcc, float frontAcc, float backAcc, float speed, float rpm, float frontRpm,
+                           float backRpm, float fuel, float damage, bool canUseSpeedBoost, bool lightsOn) {
+  const float shown = std::trunc(speed * speedDisplayFactor);
+  SetText(speedText, std::to_string(GeneralFunctions::GetSpeed(shown)) + "\n" + GeneralFunctions::GetSpeedUnit());
+  SetText(mainEngine.rpm, RpmText(rpm));
+  SetText(frontEngine.rpm, RpmText(frontRpm));
+  SetText(backEngine.rpm, RpmText(backRpm));
+  const DamageManager* hull = DamageManager::Instance();
+  const FuelManager* tank = FuelManager::Instance();
+  SetGauge(damageProperties, damage / (hull ? hull->MaxLife() : MyBoat::intactHull));
+  SetGauge(fuelProperties, fuel / (tank ? tank->MaxFuel() : MyBoat::fullTank));
+  if (lightsButton) {
+    SetSprite(FaceOf(lightsButton->button.get()), lightsOn ? lightsButton->downSprite : lightsButton->upSprite);
+  }
+  for (auto [lever, value] : {std::pair{&mainEngine, mainAcc}, {&frontEngine, frontAcc}, {&backEngine, backAcc}})
+    SetSprite(lever->leverLED.get(), value != 0 ? lever->moveLEDSprite : lever->stopLEDSprite);
+  UpdateSpeedBoostSprites(canUseSpeedBoost);
+}
+
+void Self::Update() {
+  if (!initialized_) return;
+  HandleShortcuts();
+  UpdateTiltIndicator();
+}
+
+// A key or pad button presses its on-screen button, through the same hub as a finger,
+// and only while that button could be tapped.
+void Self::HandleShortcuts() {
+  if (!buttonsAreEnabled() || engine::Time::frameCount() <= buttonsEnabledFrame_) return;
+  for (const HudShortcuts::Binding& binding : HudShortcuts::Bindings()) {
+    if (!HudShortcuts::PressedThisFrame(binding)) continue;
+    for (MyButton* button : gameObject()->GetComponentsInChildren<MyButton>())
+      if (button->name() == binding.button && button->IsInteractable()) {
+        UserInputManager::TriggerButtonClickEvent(button->gameObject(), -1);
+        break;
+      }
+  }
+}
+
+void Self::UpdateTiltIndicator() {
+  engine::GameObject* indicator = tiltIndicator.get();
+  if (!indicator || !indicator->activeInHierarchy() || indicator->transform()->childCount() == 0) return;
+  const float tilt = engine::Mathf::Clamp(engine::Input::acceleration().x / 0.25f, -1, 1);
+  indicator->transform()->GetChild(0)->SetLocalEulerAngles({0, 0, -tilt * 35});
+}
+
+// ---- message box ----
+
+void Self::ShowText(const std::string& txt, int priority, bool showSos, SoundNames sound) {
+  if (priority < currentPriority_) return;
+  currentPriority_ = priority;
+  if (hideRoutineRunning_) StopCoroutine(hideRoutine_);
+  SetText(messageText, txt);
+  SetActive(sosButton, showSos);
+  SoundLoader()->AddFxSound(sound, false);
+  if (!boxMessageActive_) {
+    SlideMessageBox(messageShownY, true);
+    boxMessageActive_ = true;
+  }
+  hideRoutineRunning_ = true;
+  hideRoutine_ = StartCoroutine(HideMessageAfterDelay());
+}
+
+engine::Routine Self::HideMessageAfterDelay() {
+  co_await engine::WaitForSeconds{messageSeconds};
+  hideRoutineRunning_ = false;
+  SlideMessageBox(messageHiddenY, false);
+  boxMessageActive_ = false;
+  currentPriority_ = 0;
+}
+
+void Self::SlideMessageBox(float y, bool in) {
+  engine::GameObject* box = messageBox.get();
+  if (!box) return;
+  const engine::Vector3 at = box->transform()->localPosition();
+  engine::Tween::MoveTo(box->transform(), {at.x, y, at.z}, kSlideSeconds,
+                        {.ease = in ? engine::Ease::easeOutExpo : engine::Ease::easeInBack, .local = true});
+}
+
+// ---- anchor, speed boost ----
+
+void Self::SetAncoraButton(bool val) {
+  MyButton* button = ancoraButton.get();
+  if (disableMainEngine || !button || button->interactable() == val) return;
+  button->SetInteractable(val);
+  SetPulse(button, val);
+  if (auto* face = FaceOf(button)) face->SetColor(val ? kAnchorReady : engine::Color::White());
+}
+
+void Self::UpdateSpeedBoostSprites(bool canUseSpeedBoost) {
+  if (!canUseSpeedBoost) {
+    speedBoostState = SpeedBoostState::CannotUse;
+  } else {
+    if (SpeedBoostTutorialShown()) return;
+    // Running boosts are the speed-boost manager's; until it exists none is running.
+    speedBoostState = GameStatus()->BoatSpeedBoost() ? SpeedBoostState::BoughtAndCanUseAndNotActive
+                                                     : SpeedBoostState::NotBoughtCanUse;
+  }
+  if (speedBoostState != lastSpeedBoostState) SetSpeedBoostButton(speedBoostState);
+}
+
+bool Self::SpeedBoostTutorialShown() {
+  GameStatusTracker* status = GameStatus();
+  if (status->ActiveMission() && TryPopup("Tutorials/TutorialSkipTime", ShowOneTime::TutorialSkipTime)) return true;
+  return !status->CanShow(ShowOneTime::TutorialAnchor) &&
+         TryPopup("Tutorials/TutorialBuySpeedboost", ShowOneTime::TutorialBuySpeedboost);
+}
+
+void Self::SetSpeedBoostButton(SpeedBoostState state) {
+  lastSpeedBoostState = state;
+  const bool usable = state != SpeedBoostState::CannotUse;
+  for (const auto& b : {speedBoostButton, sinkButton})
+    if (MyButton* button = b.get()) button->SetInteractable(usable);
+  const std::string& face = state == SpeedBoostState::NotBoughtCanUse    ? speedBoostToBuySprite
+                            : state == SpeedBoostState::BoughtAndCanUseAndActive ? speedBoostActiveSprite
+                                                                                  : speedBoostInactiveSprite;
+  SetSprite(speedBoostButtonImage.get(), face);
+  SetPulse(speedBoostButton.get(), state == SpeedBoostState::BoughtAndCanUseAndNotActive);
+  if (state == SpeedBoostState::CannotUse) ShowDockAreaMessage(false);
+  if (state == SpeedBoostState::NotBoughtCanUse) ShowDockAreaMessage(true);
+}
+
+// Leaving and entering the port zone alternate the two messages once each.
+void Self::ShowDockAreaMessage(bool cleared) {
+  if (canUseSpeedBoostMessageShow == cleared) return;
+  canUseSpeedBoostMessageShow = cleared;
+  TriggerShowTextEvent(TextLoaderManager::GetText(cleared ? TextIds::DockAreaCleared : TextIds::DockArea, false), 1,
+                       false, SoundNames::MessageBoard);
+}
+
+// ---- buttons ----
+
+void Self::ButtonDown(engine::GameObject* button, int) { SetPressedLook(button, true); }
+void Self::ButtonUp(engine::GameObject* button, int) { SetPressedLook(button, false); }
+
+void Self::SetPressedLook(engine::GameObject* button, bool down) {
+  for (ButtonProperties& entry : buttonsList)
+    if (entry.button && entry.button->gameObject() == button && entry.switchable)
+      SetSprite(FaceOf(entry.button.get()), down ? entry.downSprite : entry.upSprite);
+}
+
+void Self::Tap() { SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false); }
+
+void Self::PerformClickActions(engine::GameObject* button, int id) {
+  GenericInterfaceController::PerformClickActions(button, id);
+  LevelManager* level = LevelManager::Instance();
+  const std::string& name = button->name();
+  if (name == "SosSinkButton") {
+    Tap();
+    SetActive(sosSinkButton, false);
+    sunk_ = false;
+    if (auto* animator = GetComponent<engine::Animator>()) animator->SetTrigger("Show");
+    if (level) level->SOSBoat(false);
+  } else if (name == "PauseButton") {
+    Tap();
+    if (level) level->GamePause(false);
+    if (level && level->tutorialIsActive) {
+      OpenPopup("Tutorials/TutorialPausePopup");
+    } else {
+      AssetsLoader()->Load("HarborInterface", LoadingType::Interface, InterfaceLoadingType::UseLoadingScreen, false);
+      if (level) level->OpenHarbor();
+    }
+    DisableButtons();
+  } else if (name == "SpeedBoostButton") {
+    Tap();
+    // Owned boosts are switched by the speed-boost manager, which comes later.
+    if (!GameStatus()->BoatSpeedBoost()) {
+      if (level) level->GamePause(false);
+      OpenPopup("SpeedBoostPopup");
+    }
+  } else if (name == "SinkButton") {
+    Tap();
+    HideInterfaceForSink();
+  } else if (name == "CameraButton") {
+    Tap();
+    if (level) {
+      level->ChangeCamera();
+      SetText(cameraNumberText, std::to_string(level->GetIntCameraNumber()));
+      level->SetCameraNumberOnScreenshot(level->GetIntCameraNumber());
+    }
+  } else if (name == "AncoraButton") {
+    Tap();
+    if (level) level->DropTheAnchor();
+  } else if (name == "RadioButton") {
+    PlayRadioVoices();
+  } else if (name == "RadarButton") {
+    Tap();
+    if (level) level->GamePause(false);
+    OpenPopup("MapPopup");
+  } else if (name == "SosButton") {
+    Tap();
+    OpenPopup("SOSPopup");
+  } else if (name == "ZoomInButton" || name == "ZoomOutButton") {
+    Tap();  // the radar zooms itself once it is wired in
+  } else if (name == "HornButton") {
+    if (level) level->BoatHorn();
+  } else if (name == "HelpButton" || name == "HelpCloseButton") {
+    Tap();
+    ToggleHelp();
+  } else if (name == "TakeScreenshot") {
+    TakeScreenshot();
+  } else if (name == "ShareButton" || name == "SaveButton") {
+    Tap();  // the file stays; the next capture takes the next free number
+  } else if (name == "DiscardButton") {
+    Tap();
+    DiscardScreenshot();
+  }
+}
+
+void Self::ToggleHelp() {
+  if (engine::GameObject* panel = helpPanel.get()) panel->SetActive(!panel->activeSelf());
+}
+
+void Self::PlayRadioVoices() {
+  if (playRadioVoices) return;
+  playRadioVoices = true;
+  if (MyButton* b = radioButton.get()) b->SetInteractable(false);
+  PlayNamed(SoundLoader(), "RadioVoice_" + std::to_string(NextVoice(lastRadioVoiceNumber, kRadioVoices)));
+  Invoke("CanPlayRadioVoices", [this] {
+    playRadioVoices = false;
+    if (MyButton* b = radioButton.get()) b->SetInteractable(true);
+  }, radioLockSeconds);
+}
+
+void Self::PlayDockingVoice() {
+  PlayNamed(SoundLoader(), "AreaDocking_" + std::to_string(NextVoice(lastAreaDockingVoiceNumber, kDockingVoices)));
+}
+
+void Self::HideInterfaceForSink() {
+  LevelManager* level = LevelManager::Instance();
+  if (level) level->SwitchCamera(0);
+  sunk_ = true;
+  AnimatorManager::onDoneAnimation.Add(this, &Self::OnInterfaceAnimationDone);
+  auto* animator = GetComponent<engine::Animator>();
+  if (animator) animator->SetTrigger("Hide");
+  if (level) level->GamePause(true);
+  if (!animator) OnInterfaceAnimationDone({.name = "HideInterfaceAnimation"});
+}
+
+void Self::OnInterfaceAnimationDone(const engine::AnimatorStateInfo& state) {
+  if (!state.IsName("HideInterfaceAnimation")) return;
+  AnimatorManager::onDoneAnimation.Remove(this, &Self::OnInterfaceAnimationDone);
+  SetActive(sosSinkButton, true);
+  if (LevelManager* level = LevelManager::Instance()) level->SinkBoat();
+}
+
+// Each capture takes the first number with no file yet, so a kept picture is never
+// overwritten by a later session.
+void Self::TakeScreenshot() {
+  const std::string& folder = engine::Application::persistentDataPath();
+  int index = 0;
+  while (engine::FileSystem::Exists(folder + "/Screenshot-" + std::to_string(index) + ".png")) ++index;
+  filename = "Screenshot-" + std::to_string(index) + ".png";
+  path = folder;
+  engine::Screenshot::Capture(path + "/" + filename, [file = path + "/" + filename](bool written) {
+    if (!written) engine::Log::Error("Screenshot: could not write " + file);
+  });
+}
+
+void Self::DiscardScreenshot() {
+  if (filename.empty()) return;
+  const std::string file = path + "/" + filename;
+  if (engine::FileSystem::Exists(file)) engine::FileSystem::Remove(file);
+  filename.clear();
+}
+
+// ---- popups, tutorials, enabling ----
+
+void Self::OpenPopup(const std::string& name) { AssetsLoader()->Load(name, this); }
+
+// Opens a one-time popup and marks it seen; a popup that does not exist yet is not
+// marked, so the player still gets it once it ships.
+bool Self::TryPopup(const std::string& name, ShowOneTime item) {
+  if (!GameStatus()->CanShow(item) || !engine::Resources::HasTemplate("Popups/" + name)) return false;
+  OpenPopup(name);
+  GameStatus()->MarkAsSeen(item);
+  return true;
+}
+
+void Self::AllWasLoaded() {
+  AssetsLoaderManager::onInterfaceWasLoaded.Remove(this, &Self::AllWasLoaded);
+  MakeActions(true);
+}
+
+void Self::MakeActions(bool resume) {
+  GameStatusTracker* status = GameStatus();
+  LevelManager* level = LevelManager::Instance();
+  if (TryPopup("Tutorials/TutorialControlSelect", ShowOneTime::TutorialControlSelect)) return;
+  if (currentInput_ == InputOptions::Tilt && level && !level->tiltCalibrated &&
+      engine::Resources::HasTemplate("Popups/CalibrateTiltPopup")) {
+    level->tiltCalibrated = true;
+    level->GamePause(false);
+    OpenPopup("CalibrateTiltPopup");
+    return;
+  }
+  if (TryPopup("Tutorials/TutorialSelectMission", ShowOneTime::TutorialSelectMission)) return;
+  if (TryPopup("Tutorials/TutorialAcceleration", ShowOneTime::TutorialAcceleration)) return;
+  if (!status->CanShow(ShowOneTime::CloseButtonSelectmission) &&
+      TryPopup("Tutorials/TutorialRadar", ShowOneTime::TutorialRadar))
+    return;
+  if (!status->CanShow(ShowOneTime::TutorialSkipTime) &&
+      TryPopup("Tutorials/TutorialParking", ShowOneTime::TutorialParking))
+    return;
+  if (!status->CanShow(ShowOneTime::TutorialParking) &&
+      TryPopup("Tutorials/TutorialSideEngines", ShowOneTime::TutorialSideEngines)) {
+    if (auto* l = GetFrontEngienScript()) l->EnableInput();
+    if (auto* l = GetBackEngienScript()) l->EnableInput();
+    return;
+  }
+  if (popUpIsActive()) return;
+  if (resume && level) {
+    level->GameResume();
+    SetText(cameraNumberText, std::to_string(level->GetIntCameraNumber()));
+  }
+  EnableButtons();
+  if (disableMainEngine) {
+    if (auto* l = GetMainEngienScript()) l->DisableInput();
+    if (MyButton* b = ancoraButton.get()) b->SetInteractable(false);
+  }
+}
+
+void Self::PopupWasClosed(const std::string& name) {
+  GenericInterfaceController::PopupWasClosed(name);
+  GameStatus()->SaveGameStatus(false);
+  LevelManager* level = LevelManager::Instance();
+  if (name == "LevelCompletePopup" && GameStatus()->JobsDone() > 0 && GameStatus()->JobsDone() % 4 == 0) {
+    OpenPopup("IncomeOverviewPopup");
+    return;
+  }
+  if (name == "DockingModePopup" && level) {
+    if (level->dockingMode == DockingMode::Autodocking) {
+      level->DropTheAnchor();
+    } else {
+      PlayDockingVoice();
+      Invoke("PlayDockingVoice", [this] { PlayDockingVoice(); }, 15);
+    }
+  }
+  if (name == "Tutorials/TutorialSideEngines" || name == "TutorialSideEngines") disableMainEngine = true;
+  MakeActions(true);
+}
+
+void Self::SetLevers(bool enabled) {
+  for (AccelerationScript* lever : {GetMainEngienScript(), GetFrontEngienScript(), GetBackEngienScript()})
+    if (lever) enabled ? lever->EnableInput() : lever->DisableInput();
+}
+
+void Self::EnableButtons() {
+  if (!buttonsAreEnabled() && !sunk_) SetLevers(true);
+  if (!buttonsAreEnabled()) buttonsEnabledFrame_ = engine::Time::frameCount();
+  GenericInterfaceController::EnableButtons();
+}
+
+void Self::DisableButtons() {
+  if (buttonsAreEnabled()) SetLevers(false);
+  GenericInterfaceController::DisableButtons();
+}
+
+engine::GameObject* Self::GetAnchorButton() const {
+  for (const ButtonProperties& entry : buttonsList)
+    if (entry.button && entry.button->name() == "AncoraButton") return entry.button->gameObject();
+  return nullptr;
+}
+
+engine::Vector3 Self::PositionOf(const engine::Component* c) {
+  return c ? c->transform()->position() : engine::Vector3(0);
+}
+
+void Self::OnDestroy() {
+  onShowText.RemoveAll(this);
+  UserInputManager::onButtonDown.RemoveAll(this);
+  UserInputManager::onButtonUp.RemoveAll(this);
+  AnimatorManager::onDoneAnimation.RemoveAll(this);
+  GenericInterfaceController::OnDestroy();
+}

@@ -1,0 +1,46 @@
+#include "game/water/WaterManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
+#include "game/water/WaterTiles.h"
+
+REGISTER_COMPONENT(WaterManager);
+
+std::string WaterManager::WaterTemplate(QualityLevel quality) {
+  const auto tiles = IsValidEnum(quality) ? WaterTiles(int(quality)) : WaterTiles::Water_Medium;
+  return "Water/" + std::string(EnumName(tiles));
+}
+
+void WaterManager::LoadWater(QualityLevel _quality) {
+  if (!IsValidEnum(_quality)) {
+    engine::Log::Warning("WaterManager: unknown quality level " + std::to_string(int(_quality)) +
+                         "; the sea is drawn at Medium.");
+    _quality = QualityLevel::Medium;
+  }
+  quality = _quality;
+  const std::string path = WaterTemplate(quality);
+  auto original = engine::Resources::LoadTemplate(path);
+  engine::GameObject* water = original ? engine::Instantiate(*original) : nullptr;
+  if (!water) {
+    engine::Log::Error("WaterManager: the sea surface '" + path + "' couldn't be made; the voyage goes on without it.");
+    return;
+  }
+  waterPlane = water;
+  waterMaterial = water->GetComponentInChildren<engine::MeshRenderer>(true);
+  updateWaterPosition = quality == QualityLevel::Low;
+}
+
+void WaterManager::UpdateWater(const engine::Vector3& position) {
+  if (updateWaterPosition) SetWaterPosition(position);
+}
+
+void WaterManager::SetWaterPosition(const engine::Vector3& position) {
+  if (waterPlane) waterPlane->transform()->SetPosition({position.x, 0, position.z});
+}
+
+void WaterManager::ShowWaterPlane(bool val) {
+  if (waterPlane) waterPlane->SetActive(val);
+}

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/controls/InGameInterface.h"
+#include "game/controls/UserInputFactory.h"
+#include "game/core/SettingsManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+// The real driving interface, built from its template on a booted game.
+class InGameInterfaceTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    Boot();
+    Frames(150);  // past the start-up's scene change, so the interface stays loaded
+    engine::GameObject* canvas = engine::GameObject::Create("InterfaceCanvas");
+    canvas->AddComponent<engine::ui::RectTransform>();
+    canvas->AddComponent<engine::ui::Canvas>();
+    auto screen = engine::Resources::LoadTemplate("Interfaces/InGameInterface");
+    ASSERT_TRUE(screen);
+    hud = engine::Instantiate(*screen, canvas->transform())->GetComponent<InGameInterface>();
+    ASSERT_TRUE(hud);
+    hud->Initialize();
+    hud->EnableButtons();
+  }
+
+  std::vector<std::string> ButtonNames() const {
+    std::vector<std::string> names;
+    for (MyButton* b : hud->gameObject()->GetComponentsInChildren<MyButton>(true)) names.push_back(b->name());
+    return names;
+  }
+  static void Key(const char* name, bool down) { engine::Input::SetKey(engine::Input::KeyFromName(name), down); }
+
+  InGameInterface* hud = nullptr;
+};
+
+TEST_F(InGameInterfaceTest, TemplateCarriesEveryNamedButtonAndTheThreeLevers) {
+  const std::vector<std::string> names = ButtonNames();
+  for (const char* name : {"SosSinkButton", "PauseButton", "SpeedBoostButton", "SinkButton", "CameraButton",
+                           "AncoraButton", "RadioButton", "RadarButton", "SosButton", "ZoomInButton", "ZoomOutButton",
+                           "HornButton", "TurnLeft", "TurnRight", "LightsButton", "SteeringWheel", "MoveCameraButton",
+                           "HelpButton"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  const std::pair<AccelerationScript*, const char*> levers[] = {
+      {hud->GetMainEngienScript(), "MainEngine"}, {hud->GetFrontEngienScript(), "FrontEngine"},
+      {hud->GetBackEngienScript(), "BackEngine"}};
+  for (auto [lever, name] : levers) {
+    ASSERT_TRUE(lever) << name;
+    EXPECT_EQ(lever->name(), name);
+    auto* slider = lever->GetComponent<engine::ui::Slider>();
+    ASSERT_TRUE(slider);
+    EXPECT_EQ(slider->minValue(), -1);
+    EXPECT_EQ(slider->maxValue(), 1);
+  }
+  EXPECT_FALSE(engine::GameObject::Find("SinkButton")) << "only the one sinkable ship offers it";
+}
+
+TEST_F(InGameInterfaceTest, LeversDriveTheRecordThroughTheScheme) {
+  for (InputOptions option : {InputOptions::Keyboard, InputOptions::Wheel, InputOptions::Arrows, InputOptions::Tilt}) {
+    SCOPED_TRACE(EnumName(option));
+    hud->UpdateInput(option);
+    auto scheme = UserInputFactory::Create(option);
+    scheme->InitializeInput(hud->GetMainEngienScript(), hud->GetFrontEngienScript(), hud->GetBackEngienScript(),
+                            false, 1, 0, 0, 0);
+    hud->GetMainEngienScript()->GetComponent<engine::ui::Slider>()->SetValue(0.6f);
+    hud->GetBackEngienScript()->GetComponent<engine::ui::Slider>()->SetValue(-0.3f);
+    const InputProperties& record = scheme->GetUserInput();
+    EXPECT_FLOAT_EQ(record.accelerationEngineMainPercent, 0.6f);
+    EXPECT_FLOAT_EQ(record.accelerationEngineBackPercent, -0.3f);
+    EXPECT_EQ(engine::GameObject::Find("SteeringWheel") != nullptr, option == InputOptions::Wheel);
+    EXPECT_EQ(engine::GameObject::Find("TurnLeft") != nullptr, option == InputOptions::Arrows);
+    scheme->DisableInput();
+  }
+}
+
+TEST_F(InGameInterfaceTest, MessageBoxKeepsTheHigherPriorityUntilItExpires) {
+  auto text = [&] { return hud->messageText->text(); };
+  InGameInterface::TriggerShowTextEvent("Out of fuel", 1000, true, SoundNames::RadarWarning);
+  Frames(1);
+  InGameInterface::TriggerShowTextEvent("Shallow water", 100, false, SoundNames::RadarWarning);
+  EXPECT_EQ(text(), "Out of fuel");
+  EXPECT_TRUE(engine::GameObject::Find("SosButton"));
+  Frames(120);
+  InGameInterface::TriggerShowTextEvent("Engine failure", 1000, true, SoundNames::RadarWarning);
+  EXPECT_EQ(text(), "Engine failure");
+  Frames(4 * 60);  // 6 s after the first message, 4 s after the second: still out
+  EXPECT_TRUE(hud->boxMessageActive());
+  Frames(90);
+  EXPECT_FALSE(hud->boxMessageActive());
+  EXPECT_EQ(hud->currentPriority(), 0);
+  InGameInterface::TriggerShowTextEvent("Dock area", 1, false, SoundNames::MessageBoard);
+  EXPECT_EQ(text(), "Dock area");
+  EXPECT_FALSE(engine::GameObject::Find("SosButton"));
+}
+
+TEST_F(InGameInterfaceTest, ReadoutsFollowTheUnitsGaugesAndLevers) {
+  struct Case {
+    Metrics metric;
+    const char* speed;
+  };
+  for (const Case& c : {Case{Metrics::Metric, "50\nKMH"}, Case{Metrics::Knots, "26\nKN"}}) {
+    GameManager::Instance()->SettingsManager()->SetMetric(c.metric);
+    hud->UpdateInterface(0.001f, 0, -1, 10, -812.7f, 0, 45.9f, 800, 25, true, false);
+    EXPECT_EQ(engine::GameObject::Find("SpeedText")->GetComponent<engine::ui::Text>()->text(), c.speed);
+  }
+  EXPECT_FLOAT_EQ(hud->fuelProperties.slider->value(), 0.5f);
+  EXPECT_FLOAT_EQ(hud->damageProperties.slider->value(), 0.25f);
+  EXPECT_EQ(hud->mainEngine.rpm->text(), "812");
+  EXPECT_EQ(hud->backEngine.rpm->text(), "45");
+  EXPECT_EQ(hud->mainEngine.leverLED->spriteKey(), hud->mainEngine.moveLEDSprite) << "0.001 is running";
+  EXPECT_EQ(hud->frontEngine.leverLED->spriteKey(), hud->frontEngine.stopLEDSprite);
+  EXPECT_EQ(hud->backEngine.leverLED->spriteKey(), hud->backEngine.moveLEDSprite);
+}
+
+TEST_F(InGameInterfaceTest, AnchorButtonFollowsTheBerthUnlessTheMainEngineIsLocked) {
+  MyButton* anchor = hud->ancoraButton.get();
+  ASSERT_TRUE(anchor);
+  EXPECT_FALSE(anchor->interactable());
+  hud->SetAncoraButton(true);
+  EXPECT_TRUE(anchor->interactable());
+  EXPECT_NEAR(anchor->targetGraphic()->color().r, 241 / 255.0f, 1e-5f);
+  hud->SetAncoraButton(false);
+  EXPECT_FALSE(anchor->interactable());
+  EXPECT_EQ(anchor->targetGraphic()->color(), engine::Color::White());
+  hud->disableMainEngine = true;
+  hud->SetAncoraButton(true);
+  EXPECT_FALSE(anchor->interactable());
+  hud->EnableMainEngine();
+  hud->SetAncoraButton(true);
+  EXPECT_TRUE(anchor->interactable());
+}
+
+TEST_F(InGameInterfaceTest, HelpKeyOpensAndClosesTheControlsCard) {
+  Frames(1);
+  EXPECT_FALSE(engine::GameObject::Find("HelpPanel"));
+  Key("F1", true);
+  Frames(1);
+  Key("F1", false);
+  EXPECT_TRUE(engine::GameObject::Find("HelpPanel"));
+  engine::Input::SetGamepadConnected(true);
+  engine::Input::SetGamepadButton(engine::GamepadButton::Back, true);
+  Frames(1);
+  EXPECT_FALSE(engine::GameObject::Find("HelpPanel"));
+}
+
+}  // namespace

@@ -1,0 +1,428 @@
+"""The driving interface of a voyage: engine console, helm widgets, speed dashboard,
+gauges, radar frame, message box and the keyboard help card."""
+
+import os
+
+from ui import (CLEAR, CORAL, DEEP, GOLD, ICON_ANCHOR, ICON_CLOSE, INK, NAVY, NAVY_GLASS, SAND, SLATE, TEAL,
+                WHITE, button, canvas_group, finish, icon_button, image, label, node, rect, rounded, stretch, text,
+                write)
+
+ICON_PAUSE = "\uf04c"
+ICON_CAMERA = "\uf030"
+ICON_BULLHORN = "\uf0a1"
+ICON_RADIO = "\uf130"
+ICON_LIGHT = "\uf0eb"
+ICON_HELP = "\uf128"
+ICON_ROCKET = "\uf135"
+ICON_LIFE_RING = "\uf1cd"
+ICON_MAP = "\uf279"
+ICON_ZOOM_IN = "\uf00e"
+ICON_ZOOM_OUT = "\uf010"
+ICON_FUEL = "\uf043"
+ICON_HULL = "\uf21a"
+ICON_LEFT = "\uf0d9"
+ICON_RIGHT = "\uf0da"
+ICON_MOBILE = "\uf10b"
+ICON_KEYBOARD = "\uf11c"
+ICON_TINT_SINK = "\uf0ab"
+
+GLASS_EDGE = "#FFFFFF33"
+LED_MOVE = "gen:gradient?from=#C8FFD6FF&to=#17B34AFF&dir=vertical&size=32"
+LED_STOP = "gen:gradient?from=#FFB3A6FF&to=#C0392BFF&dir=vertical&size=32"
+FACE_UP = "gen:circle?radius=64&border=4"
+FACE_DOWN = "gen:circle?radius=64&border=16"
+BOOST_TO_BUY = "gen:circle?radius=64&border=0"
+BOOST_INACTIVE = "gen:circle?radius=64&border=5"
+BOOST_ACTIVE = "gen:circle?radius=64&border=20"
+
+
+def rotated(n, degrees):
+    n["rotation"] = [0, 0, degrees]
+    return n
+
+
+def glass(name, size, anchor=(0.5, 0.5), pivot=None, position=(0, 0), radius=28, children=(), fill=NAVY_GLASS,
+          components=()):
+    """A navy glass panel with a soft shadow and a faint edge."""
+    return node(name, rect(anchor, pivot=pivot or anchor, size=size), list(components), [
+        node("Shadow", rect((0.5, 0.5), size=(size[0] + 36, size[1] + 36)),
+             [image(f"gen:shadow?radius={radius}&blur=16", "#00000055", "Sliced")], position=(0, -6)),
+        node("Glass", stretch(), [image(rounded(radius), fill)]),
+        node("Edge", stretch(), [image(f"gen:rounded?radius={radius}&border=3", GLASS_EDGE)]),
+        *children,
+    ], position)
+
+
+def hud_button(name, icon, size=112, anchor=(0.5, 0.5), position=(0, 0), ring=GOLD, icon_color=WHITE, active=True,
+               base=NAVY_GLASS, icon_scale=0.44):
+    """A round HUD button: a dark glass disc, a gold ring the game swaps for its pressed
+    look (the button's face), and a Font Awesome icon."""
+    btn = {"type": "MyButton", "targetGraphic": "@/Face",
+           "colors": {"normalColor": WHITE, "highlightedColor": "#FFFFFFFF", "pressedColor": "#FFE3A6FF",
+                      "disabledColor": "#9AA4AE80", "fadeDuration": 0.08}}
+    return node(name, rect(anchor, anchor, size=(size, size)), [btn], [
+        node("Shadow", rect(size=(size + 26, size + 26)), [image("gen:shadow?radius=64&blur=14", "#00000066")],
+             position=(0, -5)),
+        node("Base", stretch(), [image("gen:circle?radius=64&border=0", base, raycast=True)]),
+        node("Face", stretch(), [image(FACE_UP, ring)]),
+        node("Icon", stretch(), [text(icon, int(size * icon_scale), "Icons", icon_color, best_fit=False)]),
+    ], position, active)
+
+
+def pulse_animator():
+    return {"type": "Animator", "defaultState": "Idle", "states": [
+        {"name": "Idle", "curves": [
+            {"path": "", "property": "localScale.x", "from": 1, "to": 1, "ease": "linear"},
+            {"path": "", "property": "localScale.y", "from": 1, "to": 1, "ease": "linear"}]},
+        {"name": "Pulse", "duration": 0.9, "loop": True, "curves": [
+            {"path": "", "property": "localScale.x", "keys": [[0, 1], [0.45, 1.12], [0.9, 1]]},
+            {"path": "", "property": "localScale.y", "keys": [[0, 1], [0.45, 1.12], [0.9, 1]]}]}]}
+
+
+def caption(name, value, size, anchor_y, height, color=WHITE, font="Bold", width=0):
+    return node(name, rect((0, anchor_y), (1, anchor_y), size=(width, height)),
+                [text(value, size, font, color, best_fit=False)])
+
+
+# ---- engine console ----
+
+def lever(name, label_text, height, x):
+    """One engine lever in its tray: caption, LED, the slot with ticks, the handle, RPM."""
+    tray_w, slot_h = 150, height - 190
+    ticks = []
+    for i in range(-4, 5):
+        major = i % 2 == 0
+        ticks.append(node(f"Tick{i + 4}", rect((0.5, 0.5), size=(86 if major else 56, 4 if i else 6)),
+                          [image(None, GOLD if i == 0 else "#FFFFFF59")], position=(0, i * slot_h / 9.4)))
+    handle = node("Handle", rect((0.5, 0.5), size=(118, 58)), [], [
+        node("Shadow", rect(size=(140, 80)), [image("gen:shadow?radius=14&blur=12", "#00000088", "Sliced")],
+             position=(0, -6)),
+        node("Grip", stretch(), [image(rounded(14), GOLD)]),
+        node("Shine", rect((0, 1), (1, 1), pivot=(0.5, 1), size=(-12, 22)), [image(rounded(10), "#FFFFFF40")],
+             position=(0, -5)),
+        node("Line", rect((0.5, 0.5), size=(84, 5)), [image(None, "#0B1E33CC")]),
+    ])
+    slot = node("Track", rect((0.5, 0.5), size=(26, slot_h)), [], [
+        node("Groove", stretch(), [image(rounded(13), "#02080FCC")]),
+    ])
+    slider = {"type": "Slider", "minValue": -1, "maxValue": 1, "value": 0, "direction": "BottomToTop",
+              "handleRect": "@/Slot/Track/Handle", "transition": "None"}
+    slot_node = node("Slot", rect((0.5, 0.5), size=(tray_w, slot_h)), [image(None, CLEAR, raycast=True)],
+                     [*ticks, slot], position=(0, 4))
+    slot_node["children"][-1]["children"].append(handle)
+    tray = glass(name, (tray_w, height), anchor=(0, 0), pivot=(0, 0), position=(x, 0), radius=30, components=[
+        slider, {"type": "AccelerationScript"}, image(None, CLEAR, raycast=True)], children=[
+        caption("Caption", label_text, 30, 1, 44),
+        node("LED", rect((0.5, 1), size=(70, 14)), [image(LED_STOP, WHITE)], [
+            node("Bezel", rect(size=(78, 22)), [image("gen:rounded?radius=8&border=4", "#0B1E33FF")])],
+             position=(0, -66)),
+        slot_node,
+        caption("Rpm", "0", 38, 0, 44, GOLD),
+        caption("RpmUnit", "RPM", 18, 0, 24, "#FFFFFFAA", "Regular"),
+    ])
+    tray["children"][3]["position"] = [0, -32, 0]
+    tray["children"][-2]["position"] = [0, 64, 0]
+    tray["children"][-1]["position"] = [0, 32, 0]
+    return tray
+
+
+def console():
+    gap = 14
+    return node("Console", rect((1, 0), pivot=(1, 0), size=(150 * 3 + gap * 2, 520)), [], [
+        lever("FrontEngine", "FRONT", 430, 0),
+        lever("MainEngine", "MAIN", 520, 150 + gap),
+        lever("BackEngine", "BACK", 430, 2 * (150 + gap)),
+    ], position=(-28, 24))
+
+
+def engine_properties(lever_name):
+    base = f"Hud/Console/{lever_name}"
+    return {"accScript": base, "name": f"{base}/Caption", "rpm": f"{base}/Rpm", "leverLED": f"{base}/LED",
+            "moveLEDSprite": LED_MOVE, "stopLEDSprite": LED_STOP}
+
+
+# ---- dashboard: anchor, speed, boost ----
+
+def dashboard():
+    speed = node("Speed", rect((0.5, 0), pivot=(0.5, 0), size=(250, 250)), [], [
+        node("Shadow", rect(size=(286, 286)), [image("gen:shadow?radius=125&blur=18", "#00000066")],
+             position=(0, -6)),
+        node("Disc", stretch(), [image("gen:circle?radius=128&border=0", NAVY_GLASS)]),
+        node("Ring", stretch(), [image("gen:circle?radius=128&border=8", GOLD)]),
+        node("Inner", rect(size=(206, 206)), [image("gen:circle?radius=128&border=2", "#FFFFFF40")]),
+        node("SpeedText", rect(size=(200, 150)), [
+            {**text("0\nKMH", 64, "Bold", WHITE, best_fit=False), "lineSpacing": 0.82}], position=(0, 6)),
+    ])
+    anchor = hud_button("AncoraButton", ICON_ANCHOR, 150, anchor=(0.5, 0), position=(-225, 88), icon_scale=0.46)
+    anchor["components"].append(pulse_animator())
+    anchor["components"][1]["interactable"] = False
+    boost = hud_button("SpeedBoostButton", ICON_ROCKET, 150, anchor=(0.5, 0), position=(225, 88), icon_scale=0.42)
+    boost["components"].append(pulse_animator())
+    boost["children"][2]["components"][1]["sprite"] = BOOST_TO_BUY
+    boost["children"][3]["components"][1]["color"] = INK
+    return node("Dashboard", rect((0.5, 0), pivot=(0.5, 0), size=(620, 260)), [], [
+        anchor, boost, speed,
+        node("KeyHints", stretch(), [], [
+            node("AnchorKey", rect((0.5, 0), size=(160, 30)),
+                 [text("SPACE", 20, "Bold", "#FFFFFF99", best_fit=False)], position=(-225, 0)),
+            node("BoostKey", rect((0.5, 0), size=(160, 30)), [text("B", 20, "Bold", "#FFFFFF99", best_fit=False)],
+                 position=(225, 0))]),
+    ], position=(0, 18))
+
+
+# ---- helm widgets ----
+
+def steering_wheel(size=400):
+    spokes = [rotated(node(f"Spoke{i}", rect(size=(size * 0.86, 20)), [image(rounded(10), "#C98B3AFF")]), i * 45)
+              for i in range(4)]
+    knobs = []
+    import math
+    for i in range(8):
+        a = math.radians(i * 45 + 22.5)
+        r = size * 0.47
+        knobs.append(node(f"Knob{i}", rect(size=(46, 46)), [image("gen:circle?radius=32&border=0", "#A86B26FF")],
+                          position=(math.cos(a) * r, math.sin(a) * r)))
+    btn = {"type": "MyButton", "targetGraphic": "@/Rim", "transition": "None"}
+    return node("SteeringWheel", rect((0, 0), size=(size, size)), [btn], [
+        node("Shadow", rect(size=(size + 40, size + 40)), [image("gen:shadow?radius=128&blur=20", "#00000066")],
+             position=(0, -8)),
+        *knobs,
+        node("Hit", stretch(), [image("gen:circle?radius=128&border=0", CLEAR, raycast=True)]),
+        *spokes,
+        node("Rim", rect(size=(size * 0.86, size * 0.86)), [image("gen:circle?radius=128&border=26", "#8E5A22FF")]),
+        node("RimShine", rect(size=(size * 0.8, size * 0.8)), [image("gen:circle?radius=128&border=5", "#E8B26A99")]),
+        node("Hub", rect(size=(120, 120)), [image("gen:circle?radius=64&border=0", NAVY)], [
+            node("HubRing", stretch(), [image("gen:circle?radius=64&border=7", GOLD)]),
+            node("Emblem", stretch(), [text(ICON_ANCHOR, 52, "Icons", GOLD, best_fit=False)])]),
+        node("TopMark", rect(size=(26, 26)), [image("gen:circle?radius=32&border=0", GOLD)],
+             position=(0, size * 0.43)),
+    ], position=(size / 2 + 40, size / 2 + 30))
+
+
+def arrow(name, icon, x):
+    b = hud_button(name, icon, 190, anchor=(0, 0), position=(x, 140), icon_scale=0.5)
+    return b
+
+
+def tilt_indicator():
+    return node("TiltIndicator", rect((0, 0), size=(220, 220)), [], [
+        node("Disc", stretch(), [image("gen:circle?radius=128&border=0", NAVY_GLASS)]),
+        node("Ring", stretch(), [image("gen:circle?radius=128&border=4", "#FFFFFF55")]),
+        node("Phone", rect(size=(150, 150)), [], [
+            rotated(node("Device", stretch(), [text(ICON_MOBILE, 120, "Icons", GOLD, best_fit=False)]), 90)]),
+        node("Caption", rect((0.5, 0), size=(220, 34)), [text("TILT TO STEER", 22, "Bold", WHITE, best_fit=False)],
+             position=(0, -28)),
+    ], position=(170, 170))
+
+
+def helm():
+    return node("Helm", rect((0, 0), pivot=(0, 0), size=(560, 480)), [], [
+        steering_wheel(),
+        arrow("TurnLeft", ICON_LEFT, 130),
+        arrow("TurnRight", ICON_RIGHT, 360),
+        tilt_indicator(),
+    ], position=(0, 0))
+
+
+# ---- top bar, gauges, radar ----
+
+def gauge(name, icon, caption_text, y, fill):
+    slider = {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1, "direction": "LeftToRight",
+              "fillRect": "@/Bar/Fill", "interactable": False, "transition": "None"}
+    return node(name, rect((0, 1), pivot=(0, 1), size=(360, 64)), [slider], [
+        node("Plate", stretch(), [image(rounded(32), NAVY_GLASS)]),
+        node("Icon", rect((0, 0.5), size=(64, 64)), [text(icon, 30, "Icons", fill, best_fit=False)],
+             position=(38, 0)),
+        node("Caption", rect((0, 0.5), pivot=(0, 0.5), size=(120, 40)),
+             [text(caption_text, 22, "Bold", WHITE, "MiddleLeft", best_fit=False)], position=(70, 0)),
+        node("Bar", rect((1, 0.5), pivot=(1, 0.5), size=(150, 20)), [image(rounded(10), "#02080FB0")], [
+            node("Fill", stretch(), [image(rounded(10), fill)])], position=(-24, 0)),
+    ], position=(0, y))
+
+
+def top_left():
+    names = [("PauseButton", ICON_PAUSE), ("CameraButton", ICON_CAMERA), ("HornButton", ICON_BULLHORN),
+             ("RadioButton", ICON_RADIO), ("LightsButton", ICON_LIGHT), ("HelpButton", ICON_HELP)]
+    buttons = []
+    for i, (name, icon) in enumerate(names):
+        b = hud_button(name, icon, 100, anchor=(0, 1), position=(50 + i * 116, -50))
+        if name == "PauseButton":
+            b["children"][1]["components"][1]["color"] = "#B83A2AE6"
+        buttons.append(b)
+    badge = node("CameraNumber", rect((1, 1), size=(40, 40)), [image("gen:circle?radius=32&border=0", GOLD)], [
+        node("CameraNumberText", stretch(), [text("1", 24, "Bold", INK, best_fit=False)])], position=(-10, -10))
+    buttons[1]["children"].append(badge)
+    sink = hud_button("SinkButton", ICON_TINT_SINK, 84, anchor=(0, 1), position=(50 + 6 * 116 - 8, -50),
+                      base="#5B6B7CE6", active=False)
+    return node("TopLeft", rect((0, 1), pivot=(0, 1), size=(760, 280)), [], [
+        *buttons, sink,
+        gauge("FuelGauge", ICON_FUEL, "FUEL", -122, GOLD),
+        gauge("DamageGauge", ICON_HULL, "DAMAGE", -196, "#4FD1A5FF"),
+    ], position=(24, -20))
+
+
+def radar():
+    size = 340
+    marks = [("N", 0, 1), ("E", 1, 0), ("S", 0, -1), ("W", -1, 0)]
+    ring_marks = [node(f"Mark{m}", rect(size=(44, 44)), [text(m, 26, "Bold", GOLD if m == "N" else WHITE,
+                                                                best_fit=False)],
+                       position=(x * (size / 2 - 26), y * (size / 2 - 26))) for m, x, y in marks]
+    ticks = [rotated(node(f"Tick{i}", rect(size=(4, size - 8)), [], [
+        node("Top", rect((0.5, 1), pivot=(0.5, 1), size=(4, 14)), [image(None, "#FFFFFF80")]),
+        node("Bottom", rect((0.5, 0), pivot=(0.5, 0), size=(4, 14)), [image(None, "#FFFFFF80")])]), i * 30 + 15)
+        for i in range(6)]
+    # The screen the radar draws on; it stays empty until the radar is wired in.
+    screen = node("RadarScreen", rect(size=(size - 70, size - 70)), [image("gen:circle?radius=128&border=0",
+                                                                            "#03121ECC")], [
+        node("RangeRing", rect(size=(size * 0.5, size * 0.5)), [image("gen:circle?radius=128&border=2", "#4FD1A540")]),
+        node("CrossH", rect(size=(size - 70, 2)), [image(None, "#4FD1A526")]),
+        node("CrossV", rect(size=(2, size - 70)), [image(None, "#4FD1A526")]),
+    ])
+    frame = node("RadarFrame", rect((1, 1), pivot=(1, 1), size=(size, size)), [], [
+        node("Shadow", rect(size=(size + 40, size + 40)), [image("gen:shadow?radius=128&blur=20", "#00000077")],
+             position=(0, -8)),
+        node("Bezel", stretch(), [image("gen:circle?radius=128&border=0", NAVY)]),
+        screen,
+        node("CompassRing", stretch(), [image("gen:circle?radius=128&border=6", GOLD)]),
+        node("InnerRing", rect(size=(size - 66, size - 66)), [image("gen:circle?radius=128&border=3", "#FFFFFF55")]),
+        *ticks, *ring_marks,
+    ])
+    return node("Radar", rect((1, 1), pivot=(1, 1), size=(size + 20, size + 20)), [], [
+        frame,
+        hud_button("ZoomInButton", ICON_ZOOM_IN, 78, anchor=(0, 0), position=(36, 96)),
+        hud_button("ZoomOutButton", ICON_ZOOM_OUT, 78, anchor=(0, 0), position=(96, 36)),
+        hud_button("RadarButton", ICON_MAP, 78, anchor=(0, 1), position=(36, -36)),
+    ], position=(-24, -24))
+
+
+def message_box():
+    """The box slides between local heights 800 (hidden above the screen) and 300 inside
+    a holder hung from the top edge, so it shows 230 below the top on every screen shape."""
+    box = glass("MessageBox", (880, 150), anchor=(0.5, 0.5), position=(0, 800), radius=36, children=[
+        node("Accent", rect((0, 0.5), pivot=(0, 0.5), size=(12, 110)), [image(rounded(6), GOLD)], position=(22, 0)),
+        node("MessageText", rect((0, 0), (1, 1), size=(-220, -30)), [text("", 40, "Bold", WHITE)],
+             position=(-40, 0)),
+        button("SosButton", (150, 96), CORAL, "SOS", "Label", 38, WHITE, ICON_LIFE_RING, WHITE, anchor=(1, 0.5),
+               position=(-100, 0), active=False),
+    ])
+    return node("MessageArea", rect((0.5, 1), size=(0, 0)), [], [box], position=(0, -530))
+
+
+def help_panel():
+    rows = [
+        ("HELM", "\u2190 \u2192  or  D", "LEFT STICK"),
+        ("MAIN ENGINE", "SHIFT / CTRL  or  W / S", "TRIGGERS \u00b7 RIGHT STICK"),
+        ("BOW THRUSTER", "E / Q", "SHOULDERS"),
+        ("STERN THRUSTER", "D / A", "RIGHT STICK \u2194 \u00b7 D-PAD"),
+        ("ANCHOR", "SPACE  or  X", "A"),
+        ("CAMERA", "C", "X"),
+        ("HORN", "H", "B"),
+        ("LIGHTS", "L", "Y"),
+        ("CHART", "M", "R-STICK CLICK"),
+        ("RADIO \u00b7 BOOST", "R \u00b7 B", "\u2014 \u00b7 L-STICK CLICK"),
+        ("RADAR ZOOM", "I / O", "\u2014"),
+        ("HARBOR / PAUSE", "ESC  or  P", "START"),
+        ("THIS HELP", "F1", "BACK"),
+    ]
+    top, step = 150, 52
+    children = [
+        node("Header", rect((0, 1), (1, 1), pivot=(0.5, 1), size=(0, 110)), [image(rounded(36), TEAL, "Sliced")], [
+            node("Square", rect((0, 0), (1, 0), pivot=(0.5, 0), size=(0, 36)), [image(None, TEAL)]),
+            node("Icon", rect((0, 0.5), size=(90, 90)), [text(ICON_KEYBOARD, 52, "Icons", WHITE, best_fit=False)],
+                 position=(70, 0)),
+            label("Title", "CONTROLS", 50, WHITE, margin=(120, 10))]),
+        node("ColKeys", rect((0, 1), pivot=(0, 1), size=(420, 40)),
+             [text("KEYBOARD", 24, "Bold", TEAL, "MiddleLeft", best_fit=False)], position=(420, -126)),
+        node("ColPad", rect((0, 1), pivot=(0, 1), size=(380, 40)),
+             [text("CONTROLLER", 24, "Bold", TEAL, "MiddleLeft", best_fit=False)], position=(860, -126)),
+        icon_button("HelpCloseButton", ICON_CLOSE, fill=CORAL, size=84, anchor=(1, 1), position=(-60, -55),
+                    border=None),
+    ]
+    for i, (action, keys, pad) in enumerate(rows):
+        y = -top - 22 - i * step
+        if i % 2 == 0:
+            children.append(node(f"Stripe{i}", rect((0, 1), (1, 1), pivot=(0.5, 1), size=(-60, step)),
+                                 [image(rounded(12), "#0B1E330F")], position=(0, y + step / 2 - 4)))
+        children.append(node(f"Action{i}", rect((0, 1), pivot=(0, 0.5), size=(360, step)),
+                             [text(action, 26, "Bold", INK, "MiddleLeft", best_fit=False)], position=(60, y - 4)))
+        children.append(node(f"Keys{i}", rect((0, 1), pivot=(0, 0.5), size=(420, step)),
+                             [text(keys, 26, "Regular", INK, "MiddleLeft", best_fit=False)], position=(420, y - 4)))
+        children.append(node(f"Pad{i}", rect((0, 1), pivot=(0, 0.5), size=(380, step)),
+                             [text(pad, 26, "Regular", SLATE, "MiddleLeft", best_fit=False)], position=(860, y - 4)))
+    height = top + 60 + len(rows) * step
+    card = node("Card", rect(size=(1280, height)), [], [
+        node("Shadow", rect(size=(1340, height + 60)), [image("gen:shadow?radius=40&blur=24", "#00000080", "Sliced")],
+             position=(0, -10)),
+        node("Paper", stretch(), [image(rounded(36), SAND)]),
+        *children,
+    ])
+    return node("HelpPanel", stretch(), [image(None, "#020A14B0", raycast=True)], [card], active=False)
+
+
+def interface_animator():
+    hud = "Hud"
+    return {"type": "Animator", "defaultState": "Idle", "states": [
+        {"name": "Idle"},
+        {"name": "ShowInterfaceAnimation", "duration": 0.35, "next": "Idle", "curves": [
+            {"path": hud, "property": "alpha", "from": 0, "to": 1, "ease": "easeOutQuad"}]},
+        {"name": "HideInterfaceAnimation", "duration": 0.35, "curves": [
+            {"path": hud, "property": "alpha", "from": 1, "to": 0, "ease": "easeInQuad"}]}],
+        "transitions": [{"trigger": "Show", "to": "ShowInterfaceAnimation"},
+                        {"trigger": "Hide", "to": "HideInterfaceAnimation"}]}
+
+
+def in_game_interface():
+    listed = ["PauseButton", "CameraButton", "HornButton", "RadioButton", "LightsButton", "HelpButton"]
+    buttons_list = [{"button": f"Hud/TopLeft/{n}", "downSprite": FACE_DOWN, "upSprite": FACE_UP} for n in listed]
+    buttons_list += [{"button": f"Hud/Radar/{n}", "downSprite": FACE_DOWN, "upSprite": FACE_UP}
+                     for n in ("ZoomInButton", "ZoomOutButton", "RadarButton")]
+    buttons_list += [{"button": "Hud/Dashboard/AncoraButton", "downSprite": FACE_DOWN, "upSprite": FACE_UP},
+                     {"button": "Hud/Helm/TurnLeft", "downSprite": FACE_DOWN, "upSprite": FACE_UP},
+                     {"button": "Hud/Helm/TurnRight", "downSprite": FACE_DOWN, "upSprite": FACE_UP}]
+    component = {
+        "type": "InGameInterface",
+        "cameraNumberText": "Hud/TopLeft/CameraButton/CameraNumber/CameraNumberText",
+        "mainEngine": engine_properties("MainEngine"),
+        "frontEngine": engine_properties("FrontEngine"),
+        "backEngine": engine_properties("BackEngine"),
+        "speedText": "Hud/Dashboard/Speed/SpeedText",
+        "damageProperties": {"slider": "Hud/TopLeft/DamageGauge", "name": "Hud/TopLeft/DamageGauge/Caption"},
+        "fuelProperties": {"slider": "Hud/TopLeft/FuelGauge", "name": "Hud/TopLeft/FuelGauge/Caption"},
+        "buttonsList": buttons_list,
+        "arrowLeftButton": "Hud/Helm/TurnLeft",
+        "arrowRightButton": "Hud/Helm/TurnRight",
+        "steeringWheelButton": "Hud/Helm/SteeringWheel",
+        "tiltIndicator": "Hud/Helm/TiltIndicator",
+        "keyHints": "Hud/Dashboard/KeyHints",
+        "ancoraButton": "Hud/Dashboard/AncoraButton",
+        "radioButton": "Hud/TopLeft/RadioButton",
+        "sinkButton": "Hud/TopLeft/SinkButton",
+        "sosSinkButton": "SosSinkButton",
+        "speedBoostButton": "Hud/Dashboard/SpeedBoostButton",
+        "speedBoostToBuySprite": BOOST_TO_BUY,
+        "speedBoostInactiveSprite": BOOST_INACTIVE,
+        "speedBoostActiveSprite": BOOST_ACTIVE,
+        "speedBoostButtonImage": "Hud/Dashboard/SpeedBoostButton/Face",
+        "messageBox": "Hud/MessageArea/MessageBox",
+        "messageText": "Hud/MessageArea/MessageBox/MessageText",
+        "sosButton": "Hud/MessageArea/MessageBox/SosButton",
+        "helpPanel": "HelpPanel",
+    }
+    move_camera = node("MoveCameraButton", stretch(), [image(None, CLEAR, raycast=True),
+                                                       {"type": "MyButton", "transition": "None"}])
+    hud = node("Hud", stretch(), [canvas_group()], [
+        node("TopShade", rect((0, 1), (1, 1), pivot=(0.5, 1), size=(0, 220)),
+             [image("gen:gradient?from=#07152680&to=#07152600&dir=vertical&size=256", WHITE, "Simple")]),
+        node("BottomShade", rect((0, 0), (1, 0), pivot=(0.5, 0), size=(0, 300)),
+             [image("gen:gradient?from=#07152600&to=#0715268C&dir=vertical&size=256", WHITE, "Simple")]),
+        top_left(), radar(), helm(), dashboard(), console(), message_box(),
+    ])
+    sos_sink = button("SosSinkButton", (520, 140), CORAL, "RESCUE", "Label", 54, WHITE, ICON_LIFE_RING, WHITE,
+                      active=False)
+    root = node("InGameInterface", stretch(), [canvas_group(), interface_animator(), component],
+                [move_camera, hud, sos_sink, help_panel()])
+    return finish(root)
+
+
+def write_in_game_interface(assets):
+    write(os.path.join(assets, "Interfaces", "InGameInterface.json"), in_game_interface())
