@@ -24,7 +24,7 @@ bool ParseSize(std::string_view text, int& w, int& h) {
 const char* CommandLine::Usage() {
   return "usage: marenostrum [--headless] [--frames N] [--data-dir DIR] [--assets DIR] [--script FILE]\n"
          "                   [--screenshot PNG] [--at-frame N] [--windowed WxH] [--size WxH] [--seed N]\n"
-         "                   [--scene NAME]\n";
+         "                   [--scene NAME] [--view-port NAME]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv, std::string* error) {
@@ -72,6 +72,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
     } else if (arg == "--scene") {
       ok = value(v) && !v.empty();
       cl.scene = v;
+    } else if (arg == "--view-port") {
+      ok = value(v) && !v.empty();
+      cl.viewPort = v;
     } else if (arg == "--seed") {
       ok = value(v) && ParseNumber(v, cl.seed);
     } else {

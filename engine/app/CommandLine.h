@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -6,7 +7,7 @@ namespace engine {
 
 // marenostrum [--headless] [--frames N] [--data-dir DIR] [--assets DIR] [--script FILE]
 //             [--screenshot PNG] [--at-frame N] [--windowed WxH] [--size WxH] [--seed N]
-//             [--scene NAME]
+//             [--scene NAME] [--view-port NAME]
 struct CommandLine {
   bool headless = false;
   int frames = -1;  // -1: until the game quits
@@ -20,6 +21,10 @@ struct CommandLine {
   bool windowed = false;
   long long seed = -1;
   std::string scene;  // starts in this scene instead of the game's first one
+  std::string viewPort;  // renders a look around this place instead of playing
+
+  // The game's look-around, run headless with a GL context; returns the exit code.
+  static inline std::function<int(const CommandLine&)> viewPortRunner;
 
   // nullopt with a message in error for bad options; --help gives nullopt and an empty error.
   static std::optional<CommandLine> Parse(int argc, const char* const* argv, std::string* error);

@@ -60,6 +60,18 @@ int FrameCount(const CommandLine& options) {
   return std::max({wanted, options.screenshotFrame + 1, 1});
 }
 
+int RunViewPort(const CommandLine& options) {
+  if (!CommandLine::viewPortRunner) {
+    Log::Error("--view-port is not available in this build");
+    return 2;
+  }
+  Application::SetHeadless(true);
+  Renderer::SetContextProvider(OpenOffscreenContext);
+  const int result = CommandLine::viewPortRunner(options);
+  FinishHeadless();
+  return result;
+}
+
 }  // namespace
 
 void Runner::RunHeadlessFrames(int frames) {
@@ -146,6 +158,7 @@ int Runner::Run(int argc, const char* const* argv, const std::string& defaultSce
   GameLoop::AddStage(GameLoop::Stage::Render, [] { Renderer::RenderFrame(Screen::width(), Screen::height()); });
   ScriptHooks::screenshot = &Screenshot::CaptureNow;
   const bool windowed = !options->headless && options->screenshot.empty() && options->script.empty();
+  if (!options->viewPort.empty()) return RunViewPort(*options);
   if (!options->script.empty()) return RunScript(*options, firstScene);
   return windowed ? RunWindow(*options, firstScene) : RunHeadless(*options, firstScene);
 }

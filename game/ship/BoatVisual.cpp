@@ -1,8 +1,12 @@
 #include "game/ship/BoatVisual.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/TextureLoader.h"
@@ -130,3 +134,172 @@ std::vector<TextBodyProperties> BoatVisual::DefaultTexts() const {
     texts.push_back({component.textPosition, std::string(defaultWord), defaultWordColor});
   return texts;
 }
+
+namespace {
+
+constexpr float kWakeAboveWaterline = 0.5f;
+constexpr float kSteeringWheelTurns = 1.5f;  // full rudder turns the wheel one and a half times
+// Gentle swell: heave in units, roll and pitch in degrees, periods in seconds.
+constexpr float kHeave = 0.02f, kHeavePeriod = 7.3f;
+constexpr float kRoll = 0.8f, kRollPeriod = 9.1f;
+constexpr float kPitch = 0.25f, kPitchPeriod = 6.1f;
+// Sinking: how deep the model settles, how far it heels, in how many seconds.
+constexpr float kSinkDepth = 1.6f, kSinkHeel = 28, kSinkPitch = 6, kSinkTime = 6;
+constexpr float kTwoPi = 6.2831853f;
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+int Scaled(int cap, float share) { return int(float(cap) * share); }
+
+}  // namespace
+
+void BoatVisual::InitalizeBoat(const UpgradeVisual& upgradeVisual, float /*minRpm*/, float _maxRpm,
+                               QualityLevel quality) {
+  UpdateVisualUpgrades(upgradeVisual);
+  for (auto& splash : anchorSplashParticle) SetActive(splash, false);
+  const float wakeHeight = (instinatiatePosition ? instinatiatePosition->localPosition().y : 0) + kWakeAboveWaterline;
+  for (auto* wake : {trailMainParticleSystem.get(), trailParticleSystem.get()}) {
+    if (!wake) continue;
+    engine::Vector3 p = wake->transform()->localPosition();
+    p.y = wakeHeight;
+    wake->transform()->SetLocalPosition(p);
+  }
+  maxRpm = _maxRpm > 0 ? _maxRpm : 1;
+  if (anchorCamera) anchorCamera->SetEnabled(false);
+  qualityLevel = quality;
+  maxSmokeParticle.clear();
+  for (auto& smoke : smokeParticleSystem) {
+    maxSmokeParticle.push_back(smoke ? smoke->maxParticles() : 0);
+    if (smoke) smoke->SetMaxParticles(0);
+  }
+  if (boatGraphic) boatGraphic->SetLocalPosition(engine::Vector3(0));
+  auto remember = [](const engine::Ref<engine::ParticleSystem>& p, int& cap) {
+    cap = p ? p->maxParticles() : 0;
+    if (p) p->SetMaxParticles(0);
+  };
+  remember(trailMainParticleSystem, maxTrailMainParticle);
+  remember(trailParticleSystem, maxTrailParticle);
+  remember(smokeDamageParticleSystem, maxSmokeDamageParticle);
+  ShowCargo(false);
+  SetActive(floatingDebris, false);
+  for (auto& light : lightsHigh) SetActive(light, false);
+  for (auto& light : lightsLow) SetActive(light, false);
+  SetActive(sparkleParticle, false);
+}
+
+void BoatVisual::UpdateVisual(float rpm, float damage, bool updateAnchor, float boatSteering,
+                              bool /*isInteriorCamera*/, bool lightsOn, bool /*boatInCollision*/, float /*speed*/,
+                              float /*distance*/, float _rainVolume, float /*hour*/) {
+  if (!updateAnchor) Buoyancy();
+  rainVolume = _rainVolume;
+  UpdateParticles(rpm, damage);
+  if (steeringWheel)
+    steeringWheel->SetLocalEulerAngles(engine::Vector3(0, 0, boatSteering * 360 * kSteeringWheelTurns));
+  ActivateLights(lightsOn);
+  if (sparkleParticleIsActive) {
+    timeElapsedToDisableSparkle += engine::Time::deltaTime();
+    if (timeElapsedToDisableSparkle >= timeToDisableSparkle) {
+      ShowSparkleParticle(false, engine::Vector3(0));
+      timeElapsedToDisableSparkle = 0;
+    }
+  }
+}
+
+void BoatVisual::UpdateParticles(float rpm, float damage) {
+  if (smokeDamageParticleSystem) {
+    const float maxLife = MyBoat::intactHull;
+    const float share = damage >= maxLife ? 0 : engine::Mathf::Clamp01(1 - damage / maxLife);
+    smokeDamageParticleSystem->SetMaxParticles(Scaled(maxSmokeDamageParticle, share));
+  }
+  const float f = rpm == 0 ? 0 : engine::Mathf::Clamp01(std::abs(rpm) / maxRpm);
+  for (size_t i = 0; i < smokeParticleSystem.size() && i < maxSmokeParticle.size(); ++i)
+    if (smokeParticleSystem[i]) smokeParticleSystem[i]->SetMaxParticles(Scaled(maxSmokeParticle[i], f));
+  if (trailMainParticleSystem) trailMainParticleSystem->SetMaxParticles(Scaled(maxTrailMainParticle, f));
+  if (trailParticleSystem) trailParticleSystem->SetMaxParticles(Scaled(maxTrailParticle, f));
+}
+
+void BoatVisual::Buoyancy() {
+  if (!boatGraphic || sinking_) return;
+  bobTime_ += engine::Time::deltaTime();
+  auto wave = [this](float period) { return std::sin(bobTime_ * kTwoPi / period); };
+  boatGraphic->SetLocalPosition(engine::Vector3(0, kHeave * wave(kHeavePeriod), 0));
+  boatGraphic->SetLocalEulerAngles(engine::Vector3(kPitch * wave(kPitchPeriod), 0, kRoll * wave(kRollPeriod)));
+}
+
+// Navigation lights always with the ship's lights; the deck floods as the quality allows.
+void BoatVisual::ActivateLights(bool on) {
+  for (auto& light : lightsCommon) SetActive(light, on);
+  for (auto& light : lightsLow) SetActive(light, on && qualityLevel == QualityLevel::Low);
+  for (auto& light : lightsHigh) SetActive(light, on && qualityLevel != QualityLevel::Low);
+}
+
+void BoatVisual::SetAnchorTrigger(AnchorPhase phase) {
+  if (anchorAnimator) anchorAnimator->SetTrigger(std::string(EnumName(phase)));
+  if (phase == AnchorPhase::Lift)
+    for (auto& splash : anchorSplashParticle) SetActive(splash, false);
+  SetWakeAndBowWaves(phase == AnchorPhase::Lift);
+}
+
+void BoatVisual::SetWakeAndBowWaves(bool on) {
+  std::vector<engine::ParticleSystem*> emitters{trailMainParticleSystem.get(), trailParticleSystem.get()};
+  for (auto& side : sideParticles) emitters.push_back(side.get());
+  for (engine::ParticleSystem* emitter : emitters) {
+    if (!emitter) continue;
+    if (on) {
+      emitter->Play();
+    } else {
+      emitter->Stop();
+    }
+  }
+}
+
+void BoatVisual::ShowSparkleParticle(bool val, const engine::Vector3& pos) {
+  if (!val) {
+    SetActive(sparkleParticle, false);
+    sparkleParticleIsActive = false;
+    return;
+  }
+  if (sparkleParticleIsActive) return;
+  sparkleParticleIsActive = true;
+  if (!sparkleParticle) return;
+  sparkleParticle->SetActive(true);
+  sparkleParticle->transform()->SetPosition(pos);
+}
+
+void BoatVisual::SinkBoat() {
+  if (!boatGraphic || sinking_) return;
+  boatGraphic->gameObject()->SetLayerRecursively(engine::LayerMask::NameToLayer("Default"));
+  sinking_ = StartCoroutine(Sink());
+}
+
+engine::Routine BoatVisual::Sink() {
+  const engine::Vector3 from = boatGraphic->localPosition();
+  for (float t = 0; t < kSinkTime; t += engine::Time::deltaTime()) {
+    // Slow at first, then the hull goes faster as it floods.
+    const float k = (t / kSinkTime) * (t / kSinkTime);
+    boatGraphic->SetLocalPosition(from - engine::Vector3(0, kSinkDepth * k, 0));
+    boatGraphic->SetLocalEulerAngles(engine::Vector3(-kSinkPitch * k, 0, kSinkHeel * k));
+    co_await engine::NextFrame{};
+  }
+  boatGraphic->SetLocalPosition(from - engine::Vector3(0, kSinkDepth, 0));
+  boatGraphic->SetLocalEulerAngles(engine::Vector3(-kSinkPitch, 0, kSinkHeel));
+}
+
+void BoatVisual::SosBoat() {
+  if (sinking_) StopCoroutine(sinking_);
+  sinking_ = 0;
+  if (boatGraphic) {
+    boatGraphic->SetLocalPosition(engine::Vector3(0));
+    boatGraphic->SetLocalEulerAngles(engine::Vector3(0));
+    boatGraphic->gameObject()->SetLayerRecursively(engine::LayerMask::NameToLayer("Boat"));
+  }
+  SetActive(floatingDebris, false);
+}
+
+// The debris pieces start floating once floating objects are part of the voyage;
+// until then they are shown where they were authored.
+void BoatVisual::ActivateFloatingObjects() { SetActive(floatingDebris, true); }
+
+void BoatVisual::ShowCargo(bool val) { SetActive(cargoObject, val); }

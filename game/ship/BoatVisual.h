@@ -13,6 +13,7 @@
 #include "game/cameras/BoatCamera.h"
 #include "game/core/enums/QualityLevel.h"
 #include "game/core/save/SavedProperties.h"
+#include "game/ship/AnchorPhase.h"
 #include "game/ship/BodyColorComponents.h"
 #include "game/ship/BodyTextComponents.h"
 
@@ -66,8 +67,16 @@ class BoatVisual : public engine::Component {
   std::vector<BoatCamera> boatCameras;
 
   // Run-time.
+  std::vector<int> maxSmokeParticle;
+  int maxTrailMainParticle = 0;
+  int maxTrailParticle = 0;
+  int maxSmokeDamageParticle = 0;
+  float maxRpm = 1;
   QualityLevel qualityLevel = QualityLevel::Low;
   float rainVolume = 0;
+  bool sparkleParticleIsActive = false;
+  float timeElapsedToDisableSparkle = 0;
+  float timeToDisableSparkle = 2;
 
   void Fields(engine::FieldVisitor& v) override;
 
@@ -78,12 +87,36 @@ class BoatVisual : public engine::Component {
   void SetDefaultText();
   void SetDefaultFlag();
 
+  // Voyage: prepares the model and its effects (livery, emitter caps, lights off).
+  void InitalizeBoat(const UpgradeVisual& upgradeVisual, float minRpm, float _maxRpm, QualityLevel quality);
+  // One physics tick of what the ship is doing; boatSteering is the rudder over its
+  // maximum, damage the hull's remaining life.
+  void UpdateVisual(float rpm, float damage, bool updateAnchor, float boatSteering, bool isInteriorCamera,
+                    bool lightsOn, bool boatInCollision, float speed, float distance, float _rainVolume, float hour);
+  void SetAnchorTrigger(AnchorPhase phase);
+  void ShowSparkleParticle(bool val, const engine::Vector3& pos);
+  // The model settles and heels over; SosBoat puts it back upright on the water.
+  void SinkBoat();
+  void SosBoat();
+  void ActivateFloatingObjects();
+  void ShowCargo(bool val);
+  void BoatHornSound() {}
+  void ActivateLights(bool on);
+
   // The colours the hull shows now, one per material of the first hull renderer.
   std::vector<CustomColor> BodyColors() const;
   // A new ship's hull words: the default word in white for every hull word component.
   std::vector<TextBodyProperties> DefaultTexts() const;
 
  private:
+  void UpdateParticles(float rpm, float damage);
+  void Buoyancy();
+  void SetWakeAndBowWaves(bool on);
+  engine::Routine Sink();
+
+  float bobTime_ = 0;
+  engine::RoutineId sinking_ = 0;
+
   void ApplyText(const TextBodyProperties& text);
   void ApplyBodyColor(size_t index, const CustomColor& color);
   void ApplyFlag(FlagsEnum flag);

@@ -182,6 +182,8 @@ def main():
     write(os.path.join(ASSETS, "Loading", "PopupBg.json"), popup_background())
     write(os.path.join(ASSETS, "Scenes", "MainScene.json"), main_scene())
     write(os.path.join(ASSETS, "Scenes", "Harbor.json"), harbor_scene())
+    __import__("map_popup").write_all(ASSETS)
+    __import__("in_game_interface").write_in_game_interface(ASSETS)
 
 
 if __name__ == "__main__":

@@ -114,9 +114,9 @@ TEST_F(PopupChain, APopupNameIsRecordedOnceInTheChain) {
 TEST_F(PopupChain, AMissingPopupInAChainClosesTheChainAndEnablesTheInterface) {
   BootToTitle();
   OpenFromTitle("AboutButton", "AboutPopup");
-  Loader().Load("MapPopup", nullptr);
+  Loader().Load("NoSuchPopup", nullptr);
   ASSERT_TRUE(WaitForTitleUsable());
-  EXPECT_TRUE(Logged("MapPopup is not a parent popup -> Close Popup and eneble interface"));
+  EXPECT_TRUE(Logged("NoSuchPopup is not a parent popup -> Close Popup and eneble interface"));
   EXPECT_EQ(closed, std::vector<std::string>{"AboutPopup"});
   EXPECT_TRUE(AssetsLoaderManager::previosPopup.empty());
   EXPECT_EQ(engine::GameObject::Find("PopupBg"), nullptr);

@@ -63,12 +63,11 @@ INSTANTIATE_TEST_SUITE_P(TitleScreen, TitleButtons, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Saved" : "Fresh"; });
 
 TEST_F(TitleScreen, AFreshPlayersNewGameGoesStraightToTheHomePortMap) {
-  TitleScreenInterface& title = BootToTitle();
+  BootToTitle();
   ASSERT_TRUE(Tap("NewGameButton"));
   Frames(1);
   EXPECT_EQ(PopupNamed("NewGamePopup"), nullptr) << "nothing to confirm without a save";
-  EXPECT_TRUE(Logged("Popup 'MapPopup' doesn't exist.", engine::LogLevel::Error)) << "the map comes later";
-  EXPECT_TRUE(title.buttonsAreEnabled()) << "a missing map leaves the title usable";
+  EXPECT_TRUE(RunUntil([] { return PopupUsable("MapPopup"); }, 2));
 }
 
 TEST_F(TitleScreen, NoKeepsTheSaveAndReturnsToTheTitle) {
@@ -94,20 +93,17 @@ class ConfirmedNewGame : public TitleScreen, public testing::WithParamInterface<
 
 TEST_P(ConfirmedNewGame, ClearsTheProgressAndAsksForTheHomePort) {
   WriteSaveInProgress();
-  TitleScreenInterface& title = BootToTitle();
+  BootToTitle();
   Status().SetShareOnFacebook(GetParam().sharedOnFacebook);
   OpenFromTitle("NewGameButton", "NewGamePopup");
   ASSERT_TRUE(Tap("YesButton"));
-  ASSERT_TRUE(WaitForTitleUsable()) << "the missing map closes the chain";
+  ASSERT_TRUE(RunUntil([] { return PopupUsable("MapPopup"); }, 3)) << "the home-port chart follows";
 
-  EXPECT_TRUE(Logged("MapPopup is not a parent popup -> Close Popup and eneble interface"));
   EXPECT_FALSE(Status().HasSave());
   EXPECT_EQ(Status().TotalXP(), 0);
   EXPECT_EQ(OwnedBoats(), GetParam().owned);
   EXPECT_EQ(Status().GetUserSavedProperties().selectedBoat, GetParam().selected);
   EXPECT_EQ(ReadPlayerFile().totalXp, 0) << "written at once";
-  EXPECT_TRUE(title.newGameUpButton->activeSelf()) << "the title follows the cleared save";
-  EXPECT_FALSE(title.continueButton->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,115 @@
+"""The building templates under assets/Buildings/ and the two marker templates."""
+
+
+def lit(emission=0.0):
+    return {"shader": "Lit", "colors": [{"name": "_Color", "value": [1, 1, 1, 1]}],
+            "floats": [{"name": "_Emission", "value": emission}, {"name": "_MKGlowTexStrength", "value": 0},
+                       {"name": "_Shininess", "value": 10}]}
+
+
+def mesh(key, emission=0.0):
+    return [{"type": "MeshFilter", "mesh": "gen:building?" + key}, {"type": "MeshRenderer", "materials": [lit(emission)]}]
+
+
+def on_land(key, footprint, min_height=1.0):
+    return {"layer": "Harbor", "components": mesh(key) + [
+        {"type": "GroundAnchor", "footprint": list(footprint), "minHeight": min_height}]}
+
+
+def in_water(key, size, center):
+    return {"layer": "Harbor", "components": mesh(key) + [
+        {"type": "BoxCollider", "center": list(center), "size": list(size)}]}
+
+
+def afloat(key, components=()):
+    return {"layer": "Harbor", "components": mesh(key) + list(components)}
+
+
+def service_point(kind, tone):
+    return {"layer": "Harbor", "components": mesh("kind=ring&r=2&tone=%d" % tone, 1.5) + [
+        {"type": "ServicePoint", "pointType": kind}]}
+
+
+def flare():
+    return {"layer": "Harbor", "components": mesh("kind=flareboom&l=9"), "children": [{
+        "name": "Flame", "position": [0, 4.6, 9],
+        "components": [{"type": "ParticleSystem", "emissionRate": 30, "startLifetime": 0.9, "startSpeed": 2.4,
+                        "startSize": 1.1, "endSizeScale": 0.3, "startColor": [1, 0.75, 0.25, 0.95],
+                        "endColor": [1, 0.25, 0.05, 0], "shapeAngle": 10, "maxParticles": 60,
+                        "material": {"shader": "Additive"}},
+                       {"type": "Light", "lightType": "Point", "color": [1, 0.6, 0.25, 1], "intensity": 1.5,
+                        "range": 25}]}]}
+
+
+def dolphins():
+    pods = [(-1.2, 0.0, 0.0), (0.6, 0.9, 0.25), (1.4, -0.8, 0.5)]
+    children, curves = [], []
+    for i, (x, z, delay) in enumerate(pods):
+        name = "Dolphin%d" % i
+        children.append({"name": name, "position": [x, -1.5, z], "components": mesh("kind=dolphin")})
+        t0, t1, t2 = delay, delay + 0.7, delay + 1.4
+        curves += [
+            {"path": name, "property": "localPosition.y", "keys": [[0, -1.5], [t0, -1.0], [t1, 0.9], [t2, -1.0], [2.2, -1.5]]},
+            {"path": name, "property": "localPosition.z", "keys": [[0, z - 1.5], [t2, z + 1.5], [2.2, z + 1.8]]},
+            {"path": name, "property": "localEulerAngles.x", "keys": [[0, -35], [t0, -35], [t2, 40], [2.2, 40]]},
+        ]
+    return {"layer": "Harbor", "components": [
+        {"type": "Animator", "defaultState": "Idle", "updateMode": "Normal",
+         "states": [{"name": "Idle"}, {"name": "Jump", "duration": 2.2, "next": "Idle", "curves": curves}]},
+        {"type": "SeaAnimalsController"}], "children": children}
+
+
+def vessel(kind, length, tone):
+    return afloat("kind=%s&l=%g&tone=%d" % (kind, length, tone), [{"type": "BotController"}])
+
+
+def all_templates():
+    t = {
+        "QuayDeck": in_water("kind=quay&l=10&w=14", [10, 4, 14], [0, -0.5, 0]),
+        "Pier": in_water("kind=quay&l=10&w=3", [10, 4, 3], [0, -0.5, 0]),
+        "FuelDock": in_water("kind=fueldock&l=10&w=2.5", [10, 4, 2.5], [0, -0.5, 0]),
+        "RepairSlip": in_water("kind=slip&l=8&w=3.5", [8, 3, 3.5], [0, -0.5, 0]),
+        "Breakwater": in_water("kind=breakwater&l=10&w=3", [10, 5, 4], [0, -1, 0]),
+        "Lighthouse": afloat("kind=lighthouse&h=2.4&style=red"),
+        "LighthouseGreen": afloat("kind=lighthouse&h=2.2&style=green"),
+        "Terminal": on_land("kind=terminal&l=6&w=2.4&h=1.6", (6, 2.4)),
+        "OilTank": on_land("kind=tank&r=1.2&h=1.4", (2.4, 2.4)),
+        "OilTankLarge": on_land("kind=tank&r=1.8&h=1.8", (3.6, 3.6)),
+        "Campanile": on_land("kind=campanile&h=6", (1, 1), 0.5),
+        "Mosque": on_land("kind=mosque&l=4", (4, 4), 0.5),
+        "Minaret": on_land("kind=minaret&h=5", (0.6, 0.6), 0.5),
+        "RigPlatform": afloat("kind=platform&size=12&deck=5"),
+        "Derrick": afloat("kind=derrick&h=7"),
+        "FlareStack": flare(),
+        "Helideck": afloat("kind=helideck&size=4"),
+        "Tug": vessel("tug", 3, 1),
+        "SupplyVessel": vessel("supply", 6, 1),
+        "FishingBoat": vessel("fishing", 2.4, 0),
+        "FishingBoatGreen": vessel("fishing", 2.6, 2),
+        "Dolphins": dolphins(),
+        "RefuelPoint": service_point("Refuel", 0),
+        "RepairPoint": service_point("Repair", 1),
+    }
+    for i, (l, w, h) in enumerate([(5, 2.5, 1.4), (4, 2.2, 1.2), (6, 3, 1.6), (4.5, 2.4, 1.3)]):
+        t["Warehouse%d" % i] = on_land("kind=warehouse&l=%g&w=%g&h=%g&tone=%d" % (l, w, h, i), (l, w))
+    for i in range(3):
+        t["Crane%d" % i] = afloat("kind=crane&h=3.6&span=1.6&tone=%d" % i)
+        for style in ("West", "Greek", "East"):
+            size = [(1.6, 1.3, 1.0), (1.9, 1.5, 1.3), (1.4, 1.2, 0.9)][i]
+            t["House%s%d" % (style, i)] = on_land("kind=house&l=%g&w=%g&h=%g&style=%s&tone=%d" % (
+                size[0], size[1], size[2], style.lower(), i), size[:2], 0.5)
+    for style in ("West", "Greek", "East"):
+        t["Apartment%s" % style] = on_land("kind=apartment&l=2.6&w=1.8&h=3&style=%s&tone=2" % style.lower(),
+                                           (2.6, 1.8), 0.5)
+    t["RigCrane"] = afloat("kind=crane&h=2.6&span=1&tone=2")
+    return t
+
+
+def parking_spot():
+    return {"name": "ParkingSpot", "layer": "Parking",
+            "components": mesh("kind=berthmark&l=8&w=1.5", 1.5)}
+
+
+def select_mission_point():
+    return {"name": "SelectMissionPoint", "layer": "Harbor", "components": mesh("kind=ring&r=2&tone=2", 1.5) + [
+        {"type": "ServicePoint", "pointType": "SelectMission", "sphereRadius": 2}]}
