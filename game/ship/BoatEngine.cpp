@@ -16,6 +16,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldVisitor.h"
 #include "game/audio/SoundLoaderManager.h"
+#include "game/controls/InGameInterface.h"
 #include "game/core/DataAsset.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralFunctions.h"
@@ -261,8 +262,7 @@ void BoatEngine::UpdateWarningMessage() {
   if (checkIfBoatIsDeath < kWarningInterval) return;
   checkIfBoatIsDeath = 0;
   const std::string text = WarningText();
-  // The driving interface's message box takes this once it is part of the voyage.
-  if (!text.empty()) engine::Log::Info("Ship warning: " + text);
+  if (!text.empty()) InGameInterface::TriggerShowTextEvent(text, 1000, true, SoundNames::RadarWarning);
 }
 
 std::string BoatEngine::WarningText() const {

@@ -1,54 +1,528 @@
 #include "game/voyage/LevelManager.h"
 
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
+#include "game/cameras/CameraInput.h"
+#include "game/cameras/CameraManager.h"
+#include "game/controls/InGameInterface.h"
+#include "game/controls/IUserInput.h"
+#include "game/controls/UserInputFactory.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameStatusTracker.h"
+#include "game/core/GeneralFunctions.h"
+#include "game/core/SettingsManager.h"
+#include "game/environment/GameTimeManager.h"
+#include "game/screens/AssetsLoaderManager.h"
+#include "game/ship/BoatEngine.h"
+#include "game/ship/BoatLoader.h"
+#include "game/ship/BoatVisual.h"
+#include "game/ship/SpeedBoostManager.h"
+#include "game/text/TextIds.h"
+#include "game/text/TextLoaderManager.h"
+#include "game/water/WaterManager.h"
+#include "game/world/ports/PortsManager.h"
+#include "game/world/terrain/LandMask.h"
+#include "game/world/terrain/WorldMapTerrain.h"
 
 REGISTER_COMPONENT(LevelManager);
+
+namespace {
+
+constexpr float kMaxRaycastDistance = 300;
+constexpr float kPortsPeriod = 0.3f;
+constexpr float kShallowWaterPeriod = 2;
+// The sea the map covers, in world units.
+constexpr float kSeaHalfWidth = 20000;
+constexpr float kSeaHalfHeight = 10000;
+
+engine::Vector3 Flat(const engine::Vector3& v) { return {v.x, 0, v.z}; }
+
+SerializableTransform Saved(const engine::Transform& t) {
+  return {t.position(), t.eulerAngles(), t.localScale()};
+}
+
+}  // namespace
+
+LevelManager::LevelManager() = default;
+LevelManager::~LevelManager() = default;
+
+void LevelManager::Fields(engine::FieldVisitor& v) { v.Field("buildingsMaterials", buildingsMaterials); }
 
 void LevelManager::Awake() {
   if (!instance_) instance_ = this;
 }
 
-void LevelManager::OnDestroy() {
-  if (instance_.get() == this) instance_ = {};
+void LevelManager::Start() {
+  gameTimeManager = std::make_unique<GameTimeManager>(GameStatus()->GameTime());
+  LoadLevel();
+  if (!LoadPlayer()) return;
+  currentSelectedBoat = GameStatus()->SelectedBoat();
+  currentSelectedBoatCategory = GameStatus()->GetBoatCategory();
+  LoadInterface();
+  UpdateInput(GameStatus()->BoatLights(), GameStatus()->MainAcceleration(), GameStatus()->FrontAcceleration(),
+              GameStatus()->BackAcceleration());
+  LoadCameras();
+  cameraInput = std::make_unique<CameraInput>();
+  cameraInput->Initialize();
+  waterManager = gameObject()->AddComponent<WaterManager>();
+  waterManager->LoadWater(Quality());
+  waterManager->SetWaterPosition(GetBoatPosition());
+  realGameTime = GameStatus()->RealGameTime().count();
+  speedBoostManager = gameObject()->AddComponent<SpeedBoostManager>();
+  speedBoostManager->Initialize(GameStatus()->BoatSpeedBoost(), GameStatus()->SpeedBoostCategory());
+  tutorialIsActive = GameStatus()->CanShow(ShowOneTime::TutorialAnchor);
+  if (GameStatus()->GetBoatCategory() != GameStatus()->GetMissionCategory()) SOSBoat(true);
+  initialized = true;
 }
 
-// Placeholders until the voyage is assembled.
-void LevelManager::GamePause(bool) { isPaused = true; }
-void LevelManager::GameResume() { isPaused = false; }
-void LevelManager::SaveCheckpoint() {}
-void LevelManager::StopBoat() {}
+void LevelManager::LoadLevel() {
+  engine::GameObject* map = engine::GameObject::Find("WorldMap");
+  if (!map) map = engine::GameObject::Create("WorldMap");
+  mapTerrain = map->transform();
+  // Only the horizontal offset is voyage state: the speed boost slides the map sideways,
+  // and the map's height is where its land was built (a new save's record says -128,
+  // which would sink our coasts).
+  const SerializableTransform& saved = GameStatus()->MapSerializableTransform();
+  mapTerrain->SetPosition({saved.position.x, mapTerrain->position().y, saved.position.z});
+  mapTerrain->SetEulerAngles(saved.rotation);
+  portsManager = gameObject()->AddComponent<PortsManager>();
+  portsManager->Initialize(mapTerrain.get(), nullptr);
+}
+
+bool LevelManager::LoadPlayer() {
+  const BoatName selected = GameStatus()->SelectedBoat();
+  if (!InstantiateBoat(selected)) {
+    // A broken ship asset must not strand the player: sail the default ship instead.
+    engine::Log::Error("The ship " + std::string(EnumName(selected)) + " cannot be loaded; the voyage uses " +
+                       std::string(EnumName(BoatName{})) + ".");
+    if (selected == BoatName{} || !InstantiateBoat(BoatName{})) return false;
+  }
+  PlaceBoat();
+  if (WorldMapTerrain* terrain = mapTerrain->gameObject()->GetComponent<WorldMapTerrain>()) {
+    terrain->SetFocus(boatEngine->transform());
+    terrain->LoadNow();
+  }
+  const BoatName boat = GameStatus()->SelectedBoat();
+  const UpgradeVisual* livery = GameStatus()->GetMyBoatVisualUpgrade(boat);
+  boatEngine->InitalizeBoat(boatVisuals.get(), livery ? *livery : UpgradeVisual{}, GameStatus()->BoatRPM(),
+                            GameStatus()->MainAcceleration(), GameStatus()->BoatVelocity(),
+                            GameStatus()->GetBoatFuel(boat), GameStatus()->GetBoatLife(boat), Quality(),
+                            kMaxRaycastDistance);
+  if (GameStatus()->ActiveMission()) ShowCargo(true);
+  return true;
+}
+
+bool LevelManager::InstantiateBoat(BoatName boat) {
+  BoatLoader::Ship ship = BoatLoader::Instantiate(boat);
+  if (!ship) return false;
+  boatEngine = ship.engine;
+  boatVisuals = ship.visual;
+  return true;
+}
+
+void LevelManager::PlaceBoat() {
+  engine::Transform* boat = boatEngine->transform();
+  const SerializableTransform& saved = GameStatus()->BoatSerializableTransform();
+  const bool neverSaved = saved.position.x * saved.position.x + saved.position.y * saved.position.y +
+                              saved.position.z * saved.position.z <
+                          9.99999944e-11f;
+  engine::Transform* start = portsManager->GetStartTransform(CurrentPort());
+  if (neverSaved && start) {
+    boat->SetPosition(Flat(start->position()));
+    boat->SetEulerAngles(start->eulerAngles());
+    return;
+  }
+  const engine::Vector3 local = saved.position;
+  if (IsImpossiblePose(local) || !std::isfinite(saved.rotation.y)) {
+    engine::Transform* rescue = portsManager->GetSOSTransform(CurrentPort());
+    engine::Log::Warning("The saved ship position cannot be sailed from; the ship starts at the rescue point of " +
+                         std::string(EnumName(CurrentPort())) + ".");
+    if (rescue) MoveBoatTo(*rescue);
+    return;
+  }
+  boat->SetPosition(Flat(local));
+  boat->SetEulerAngles({0, saved.rotation.y, 0});
+}
+
+bool LevelManager::IsImpossiblePose(const engine::Vector3& position) const {
+  if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) return true;
+  // The ship sails in world space while the map moves under it: look it up in map space.
+  const engine::Vector3 onMap = position - GetMapPosition();
+  if (std::abs(onMap.x) > kSeaHalfWidth || std::abs(onMap.z) > kSeaHalfHeight) return true;
+  return LandMask::Get().IsLand(onMap.x, onMap.z);
+}
+
+void LevelManager::LoadInterface() {
+  AssetsLoaderManager* loader = GameManager::Instance() ? GameManager::Instance()->AssetsLoader() : nullptr;
+  engine::GameObject* current = loader ? loader->GetCurrentInterface() : nullptr;
+  if (!current) {
+    auto interfaceTemplate = engine::Resources::LoadTemplate("Interfaces/InGameInterface");
+    engine::GameObject* canvas = engine::GameObject::Find("InterfaceCanvas");
+    if (!interfaceTemplate || !canvas) return;
+    current = engine::Instantiate(*interfaceTemplate, canvas->transform());
+    current->transform()->SetSiblingIndex(0);
+    current->SetName("InGameInterface");
+    if (loader) loader->SetCurrentInterface(current);
+  }
+  inGameInterface = current->GetComponent<InGameInterface>();
+  if (!inGameInterface) return;
+  inGameInterface->Initialize();
+  inGameInterface->SetAncoraButton(false);
+}
+
+void LevelManager::UpdateInput(bool lights, float acc, float leftSideAcc, float rightSideAcc) {
+  if (userInput) userInput->DisableInput();
+  SettingsManager* settings = GameManager::Instance()->SettingsManager();
+  userInput = UserInputFactory::Create(settings->SelectedInput());
+  if (inGameInterface) {
+    inGameInterface->UpdateInput(settings->SelectedInput());
+    userInput->InitializeInput(inGameInterface->GetMainEngienScript(), inGameInterface->GetFrontEngienScript(),
+                               inGameInterface->GetBackEngienScript(), lights, settings->TiltSensitivity(), acc, leftSideAcc,
+                               rightSideAcc);
+  } else {
+    userInput->InitializeInput(nullptr, nullptr, nullptr, lights, settings->TiltSensitivity(), acc, leftSideAcc,
+                               rightSideAcc);
+  }
+  userInput->UpdateTilt(0);
+  inputProperties = userInput->GetUserInput();
+}
+
+void LevelManager::LoadCameras() {
+  cameraManager = gameObject()->AddComponent<CameraManager>();
+  cameraManager->InitializeCameraManager(boatEngine->watchPoint.get(), boatVisuals->boatCameras, 0, Quality(),
+                                         GameManager::Instance()->ListenerHolder(),
+                                         boatEngine->GetCameraProperties(), boatEngine->GetBoatDimmensionMare(),
+                                         boatEngine->GetBoatDimmensionMica(), boatEngine->GetBackFocar(),
+                                         boatEngine->GetFrontFocar());
+}
+
+// ---------------------------------------------------------------- ticks
+
+void LevelManager::Update() {
+  realGameTime += engine::Time::deltaTime();
+  if (!isPaused && initialized) SailingFrame();
+  if (doNotResume) CameraGestures();
+}
+
+void LevelManager::SailingFrame() {
+  speedBoostManager->UpdateSpeedBoost(portsManager->GetDistanceToClosestPort(),
+                                      boatEngine->GetDistanceFromBoatToLand(), portsManager->IsArriving());
+  if (gameTimeManager->initialized) gameTimeManager->UpdateTimeManager(speedBoostManager->speedLevel);
+  inputProperties = userInput->GetUserInput();
+  CameraGestures();
+  if (inGameInterface)
+    inGameInterface->UpdateInterface(inputProperties.accelerationEngineMainPercent,
+                                     inputProperties.accelerationEngineFrontPercent,
+                                     inputProperties.accelerationEngineBackPercent, boatEngine->GetBoatSpeed(),
+                                     boatEngine->GetBoatRPM(), boatEngine->GetBoatFrontEngineRPM(),
+                                     boatEngine->GetBoatBackEngineRPM(), boatEngine->GetBoatFuel(),
+                                     boatEngine->GetBoatLife(), speedBoostManager->CanUseSpeedBoost(),
+                                     inputProperties.lightsOn);
+  ShiftWorld();
+  SetBuildingsLights(Hour());
+  TimedChecks();
+}
+
+void LevelManager::CameraGestures() {
+  if (!cameraInput || !cameraManager) return;
+  cameraInputProperties = cameraInput->GetCameraInput();
+  cameraManager->ZoomCamera(cameraInputProperties.zoomInOutCamera);
+  cameraManager->ResetCameraPosition(cameraInputProperties.doubleTap);
+}
+
+void LevelManager::ShiftWorld() {
+  const float level = speedBoostManager->speedLevel;
+  if (level <= 1) return;
+  mapTerrain->SetPosition(mapTerrain->position() - boatEngine->Velocity() * (engine::Time::deltaTime() * (level - 1)));
+}
+
+void LevelManager::FixedUpdate() {
+  if (!isPaused && initialized) {
+    InputProperties input = inputProperties;
+    if (tutorialIsActive &&
+        (input.accelerationEngineFrontPercent < 0.9f || input.accelerationEngineBackPercent < 0.9f)) {
+      input.accelerationEngineFrontPercent = 0;
+      input.accelerationEngineBackPercent = 0;
+    }
+    boatEngine->Move(input, speedBoostManager->speedLevel, isInteriorCamera, portsManager->GetDistanceToClosestPort(),
+                     0, Hour());
+    waterManager->UpdateWater(GetBoatPosition());
+  }
+  if ((!isPaused && initialized) || doNotResume) {
+    if (!cameraManager || !boatEngine) return;
+    cameraManager->UpdateCamera();
+    cameraManager->RotateCamera(cameraInputProperties.rotateCamera, boatEngine->watchPoint.get());
+  }
+}
+
+void LevelManager::TimedChecks() {
+  const float dt = engine::Time::deltaTime();
+  updatePortsTimeElapsed += dt;
+  if (updatePortsTimeElapsed >= kPortsPeriod) {
+    updatePortsTimeElapsed = 0;
+    CheckPorts();
+  }
+  checkIfBoatIsInShallowWaters += dt;
+  if (checkIfBoatIsInShallowWaters >= kShallowWaterPeriod) {
+    checkIfBoatIsInShallowWaters = 0;
+    CheckShallowWater();
+  }
+}
+
+void LevelManager::CheckPorts() {
+  portsManager->UpdatePorts(GetBoatPosition());
+  const bool open = boatEngine->BoatIsInCollision() && !speedBoostManager->PortIsClose() &&
+                    GameStatus()->DockingMode() == DockingMode::None;
+  speedBoostManager->SetCanUseSpeedBoost(open && boatEngine->GetBoatLife() > 0 && boatEngine->GetBoatFuel() > 0);
+}
+
+void LevelManager::CheckShallowWater() {
+  if (!boatEngine->BoatIsInShallowWaters()) return;
+  const std::string text =
+      GeneralFunctions::ColoredText(TextLoaderManager::GetText(TextIds::ShallowWater, true), engine::Color{1, 0, 0, 1});
+  InGameInterface::TriggerShowTextEvent(text, 100, false, SoundNames::RadarWarning);
+}
+
+void LevelManager::SetBuildingsLights(float hour) {
+  const bool night = hour > 20.0f || hour < 7.0f;
+  if (night == buildingsLit) return;
+  buildingsLit = night;
+  for (const std::string& path : buildingsMaterials) {
+    std::shared_ptr<engine::Material> material = engine::Material::Load(path);
+    if (!material) continue;
+    material->SetFloat("_Emission", night ? 1 : 0);
+    material->SetFloat("_MKGlowTexStrength", night ? 0.1f : 0);
+  }
+}
+
+float LevelManager::Hour() const { return gameTimeManager ? gameTimeManager->GetHourOfDay() : 12; }
+
+// ---------------------------------------------------------------- state changes
+
+void LevelManager::GamePause(bool leaveSound) {
+  if (doNotResume) return;
+  isPaused = true;
+  SaveCheckpoint();
+  (void)leaveSound;  // the sound library pauses effects once it exists
+  PauseShip();
+}
+
+void LevelManager::PauseShip() {
+  currentSelectedBoat = GameStatus()->SelectedBoat();
+  currentSelectedBoatCategory = GameStatus()->GetBoatCategory();
+  if (boatEngine) boatEngine->PauseBoat();
+}
+
+void LevelManager::GameResume() {
+  if (doNotResume) return;
+  isPaused = false;
+  if (currentSelectedBoat == GameStatus()->SelectedBoat()) {
+    UpdateInput(GameStatus()->BoatLights(), GameStatus()->MainAcceleration(), GameStatus()->FrontAcceleration(),
+                GameStatus()->BackAcceleration());
+  } else {
+    if (userInput) userInput->SetAccelerationToIdle();
+    UpdateInput(GameStatus()->BoatLights(), 0, 0, 0);
+  }
+  if (waterManager) waterManager->SetWaterPosition(GetBoatPosition());
+  if (boatEngine) boatEngine->ResumeBoat();
+}
+
+void LevelManager::SaveCheckpoint() {
+  GameStatusTracker* status = GameStatus();
+  if (!status || !boatEngine) return;
+  if (gameTimeManager) status->SetGameTime(gameTimeManager->GetGameTime());
+  status->SetRealGameTime(std::chrono::duration<double>(realGameTime));
+  status->SetBoatSerializableTransform(Saved(*boatEngine->transform()));
+  status->SetMapSerializableTransform(Saved(*mapTerrain));
+  if (userInput) {
+    status->SetMainAcceleration(userInput->GetMainAcceleration());
+    status->SetFrontAcceleration(userInput->GetFrontAcceleration());
+    status->SetBackAcceleration(userInput->GetBackAcceleration());
+  }
+  status->SetBoatVelocity(boatEngine->Velocity());
+  status->SetBoatRPM(boatEngine->GetBoatRPM());
+  if (speedBoostManager) status->SetBoatSpeedBoost(speedBoostManager->HasSpeedBoost());
+  status->SetBoatFuel(boatEngine->GetBoatFuel());
+  status->SetBoatLife(boatEngine->GetBoatLife());
+  status->SetBoatLights(inputProperties.lightsOn);
+  status->SaveGameStatus(false);
+}
+
+void LevelManager::StopBoat() {
+  if (boatEngine) boatEngine->StopBoatEngie();
+  if (userInput) userInput->SetAccelerationToIdle();
+  SaveCheckpoint();
+}
+
+void LevelManager::OnApplicationPause(bool paused) {
+  // A phone sends the game to the background without quitting it: keep the voyage.
+  if (paused && initialized && !isPaused) SaveCheckpoint();
+}
+
 void LevelManager::DropTheAnchor() {}
 void LevelManager::LevelComplete() {}
-void LevelManager::RefuelBoat() {}
-void LevelManager::RepairBoat() {}
-void LevelManager::SelectMission() {}
-void LevelManager::SOSBoat(bool) {}
-void LevelManager::SinkBoat() {}
-void LevelManager::ResetBoatAfterSink() {}
-void LevelManager::SkipToDestination() {}
+
+void LevelManager::RefuelBoat() {
+  GamePause(false);
+  StopBoat();
+  if (inGameInterface) inGameInterface->RefuelBoat();
+}
+
+void LevelManager::RepairBoat() {
+  GamePause(false);
+  StopBoat();
+  if (inGameInterface) inGameInterface->RepairBoat();
+}
+
+void LevelManager::SelectMission() {
+  GamePause(false);
+  StopBoat();
+  if (inGameInterface) inGameInterface->SelectMission();
+}
+
+void LevelManager::SOSBoat(bool categoryWasChanged) {
+  GamePause(false);
+  StopBoat();
+  engine::Transform* target;
+  if (categoryWasChanged) {
+    target = portsManager->GetClosestParkingTransform();
+    GameStatus()->SaveMission(false, AllPorts{}, 0, 0);
+    speedBoostManager->RemoveSpeedBoost();
+    ShowCargo(false);
+  } else {
+    target = portsManager->GetClosestSOSTransform();
+  }
+  if (!target) return;
+  MoveBoatTo(*target);
+  boatEngine->BoatSOS();
+  boatEngine->SosBoat();
+  const std::string name = target->gameObject()->name();
+  const std::string port = name.substr(0, name.find('_'));
+  GameStatus()->SetCurrentPort(port);
+  speedBoostManager->SetCanUseSpeedBoost(false);
+  GameStatus()->SetDockingMode(DockingMode::None);
+  RefreshSelectMissionSpots();
+  RefreshParkingSpots(port);
+  if (cameraManager) cameraManager->SetCameraPosition();
+  SaveCheckpoint();
+}
+
+void LevelManager::MoveBoatTo(const engine::Transform& target) {
+  engine::Transform* boat = boatEngine->transform();
+  const engine::Vector3 p = target.position();
+  boat->SetPosition({p.x, boat->position().y, p.z});
+  boat->SetEulerAngles(target.eulerAngles());
+}
+
+void LevelManager::SinkBoat() {
+  doNotResume = true;
+  if (boatEngine) boatEngine->SinkBoat();
+}
+
+void LevelManager::ResetBoatAfterSink() {
+  doNotResume = false;
+  GameResume();
+}
+
+void LevelManager::SkipToDestination() {
+  const auto destination = ParseEnum<AllPorts>(GameStatus()->GetDestinationPort());
+  engine::Transform* berth = destination ? portsManager->GetParkingTransform(*destination) : nullptr;
+  if (!berth) return;
+  MoveBoatTo(*berth);
+  engine::Transform* boat = boatEngine->transform();
+  boat->SetPosition(boat->position() - berth->right() * 5.0f);
+  portsManager->UpdatePorts(GetBoatPosition());
+  if (cameraManager) cameraManager->SetCameraAtStart(90);
+  if (waterManager) waterManager->SetWaterPosition(GetBoatPosition());
+  StopBoat();
+}
+
 void LevelManager::OpenHarbor() {}
 void LevelManager::DisableHarbor() {}
 void LevelManager::StartTakingPicture() {}
-void LevelManager::ChangeCamera() {}
-void LevelManager::SwitchCamera(int) {}
-int LevelManager::GetIntCameraNumber() const { return 0; }
+
+void LevelManager::ChangeCamera() {
+  if (!cameraManager) return;
+  cameraManager->NextCamera();
+  if (speedBoostManager) speedBoostManager->SetCameraSpeedfactor(cameraManager->IsFixedCamera());
+  isInteriorCamera = cameraManager->IsInteriorCamera();
+}
+
+void LevelManager::SwitchCamera(int camNr) {
+  if (cameraManager) cameraManager->SwitchCamera(camNr);
+}
+
+int LevelManager::GetIntCameraNumber() const { return cameraManager ? cameraManager->GetIntCurrentCamera() : 0; }
 void LevelManager::SetCameraNumberOnScreenshot(int) {}
-void LevelManager::BoatHorn() {}
-void LevelManager::ShakeCamera() {}
+
+void LevelManager::BoatHorn() {
+  if (boatVisuals) boatVisuals->BoatHornSound();
+}
+
+void LevelManager::ShakeCamera() {
+  if (cameraManager) cameraManager->StartCameraShake();
+}
+
 void LevelManager::IsRaining(bool) {}
 void LevelManager::PrecipitaionLevel(PrecipitationLevel) {}
 void LevelManager::ChangeCountryAudioClip(CountryName) {}
-void LevelManager::ShowCargo(bool) {}
-void LevelManager::RefreshSelectMissionSpots() {}
-void LevelManager::RefreshParkingSpots(const std::string&) {}
 
-engine::Vector3 LevelManager::GetBoatPosition() const { return {}; }
-engine::Transform* LevelManager::GetBoatTransform() const { return nullptr; }
-engine::Vector3 LevelManager::GetBoatVelocity() const { return {}; }
-engine::Vector3 LevelManager::GetMapPosition() const { return {}; }
-engine::Transform* LevelManager::GetMapTransform() const { return nullptr; }
-engine::Transform* LevelManager::GetParkingTransform(AllPorts) const { return nullptr; }
-float LevelManager::GetBoatWidth() const { return 8; }
-float LevelManager::GetBoatHeight() const { return 1.5f; }
-bool LevelManager::IsInteriorCamera() const { return false; }
+void LevelManager::ShowCargo(bool val) {
+  if (boatVisuals && GameStatus()->GetBoatCategory() == BoatCategory::Container) boatVisuals->ShowCargo(val);
+}
+
+void LevelManager::RefreshSelectMissionSpots() {
+  if (portsManager) portsManager->UpdateSelectMissionSpots(CurrentPort());
+}
+
+void LevelManager::RefreshParkingSpots(const std::string& portName) {
+  if (auto port = ParseEnum<AllPorts>(portName); port && portsManager) portsManager->UpdateParking(*port);
+}
+
+void LevelManager::OnDestroy() {
+  CancelInvoke();
+  engine::Time::SetTimeScale(1);
+  if (instance_.get() == this) instance_ = {};
+  DamageManager::DestroyInstance();
+  FuelManager::DestroyInstance();
+}
+
+// ---------------------------------------------------------------- queries
+
+engine::Vector3 LevelManager::GetBoatPosition() const {
+  return boatEngine ? boatEngine->transform()->position() : engine::Vector3{};
+}
+engine::Transform* LevelManager::GetBoatTransform() const { return boatEngine ? boatEngine->transform() : nullptr; }
+engine::Vector3 LevelManager::GetBoatVelocity() const {
+  return boatEngine ? boatEngine->Velocity() : engine::Vector3{};
+}
+engine::Vector3 LevelManager::GetMapPosition() const { return mapTerrain ? mapTerrain->position() : engine::Vector3{}; }
+engine::Transform* LevelManager::GetMapTransform() const { return mapTerrain.get(); }
+const PortProperties* LevelManager::GetPortList() const {
+  return portsManager ? &portsManager->GetPortsList() : nullptr;
+}
+engine::Transform* LevelManager::GetParkingTransform(AllPorts name) const {
+  return portsManager ? portsManager->GetParkingTransform(name) : nullptr;
+}
+float LevelManager::GetBoatWidth() const { return boatEngine ? boatEngine->GetBoatDimmensionMare() : 8; }
+float LevelManager::GetBoatHeight() const { return boatEngine ? boatEngine->GetBoatDimmensionMica() : 1.5f; }
+
+AllPorts LevelManager::CurrentPort() const {
+  return ParseEnum<AllPorts>(GameStatus()->GetCurrentPort()).value_or(AllPorts{});
+}
+
+GameStatusTracker* LevelManager::GameStatus() const {
+  return GameManager::Instance() ? GameManager::Instance()->GameStatus() : nullptr;
+}
+
+QualityLevel LevelManager::Quality() const {
+  return GameManager::Instance()->SettingsManager()->QualityLevel();
+}

@@ -1,17 +1,37 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+#include "game/cameras/CameraInputProperties.h"
+#include "game/controls/InputProperties.h"
 #include "game/core/enums/AllPorts.h"
+#include "game/core/enums/BoatCategory.h"
+#include "game/core/enums/BoatName.h"
 #include "game/core/enums/CountryName.h"
 #include "game/core/enums/DockingMode.h"
 #include "game/core/enums/PrecipitationLevel.h"
+#include "game/core/enums/QualityLevel.h"
 
 namespace engine {
 class Transform;
-}
+class GameObject;
+}  // namespace engine
+class BoatEngine;
+class BoatVisual;
+class CameraInput;
+class CameraManager;
+class GameStatusTracker;
+class GameTimeManager;
+class InGameInterface;
+class IUserInput;
+class PortsManager;
+class PortProperties;
+class SpeedBoostManager;
+class WaterManager;
 
 // The controller of a voyage: builds the sea, the ports, the ship, its cameras and
 // the driving interface, and runs the voyage's state changes. One per Game scene;
@@ -28,9 +48,21 @@ class LevelManager : public engine::Component {
   bool doNotResume = false;
   DockingMode dockingMode = DockingMode::None;
   int starNumberFromParking = 0;
+  std::unique_ptr<GameTimeManager> gameTimeManager;
+  engine::Ref<InGameInterface> inGameInterface;
+  engine::Ref<BoatEngine> boatEngine;
+  std::unique_ptr<CameraInput> cameraInput;
 
+  LevelManager();
+  ~LevelManager() override;
+
+  void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
   // Pause, checkpoints, stops.
   void GamePause(bool leaveSound);
@@ -79,11 +111,63 @@ class LevelManager : public engine::Component {
   engine::Vector3 GetBoatVelocity() const;
   engine::Vector3 GetMapPosition() const;
   engine::Transform* GetMapTransform() const;
+  const PortProperties* GetPortList() const;
   engine::Transform* GetParkingTransform(AllPorts name) const;
   float GetBoatWidth() const;
   float GetBoatHeight() const;
-  bool IsInteriorCamera() const;
+  bool IsInteriorCamera() const { return isInteriorCamera; }
+  SpeedBoostManager* GetSpeedBoostManager() const { return speedBoostManager.get(); }
+  PortsManager* GetPortsManager() const { return portsManager.get(); }
+  CameraManager* GetCameraManager() const { return cameraManager.get(); }
 
  private:
+  // Start-up.
+  void LoadLevel();
+  bool LoadPlayer();
+  bool InstantiateBoat(BoatName boat);
+  void PlaceBoat();
+  void LoadInterface();
+  void UpdateInput(bool lights, float acc, float leftSideAcc, float rightSideAcc);
+  void LoadCameras();
+
+  // Ticks.
+  void SailingFrame();
+  void CameraGestures();
+  void ShiftWorld();
+  void TimedChecks();
+  void CheckPorts();
+  void CheckShallowWater();
+  void SetBuildingsLights(float hour);
+  float Hour() const;
+
+  void PauseShip();
+  void MoveBoatTo(const engine::Transform& target);
+  // A pose no voyage could have left: not finite, on land or off the sea.
+  bool IsImpossiblePose(const engine::Vector3& position) const;
+  AllPorts CurrentPort() const;
+  GameStatusTracker* GameStatus() const;
+  QualityLevel Quality() const;
+
   static inline engine::Ref<LevelManager> instance_;
+
+  engine::Ref<engine::Transform> mapTerrain;
+  engine::Ref<BoatVisual> boatVisuals;
+  engine::Ref<PortsManager> portsManager;
+  engine::Ref<CameraManager> cameraManager;
+  engine::Ref<WaterManager> waterManager;
+  engine::Ref<SpeedBoostManager> speedBoostManager;
+  std::unique_ptr<IUserInput> userInput;
+  InputProperties inputProperties;
+  CameraInputProperties cameraInputProperties;
+  BoatName currentSelectedBoat{};
+  BoatCategory currentSelectedBoatCategory{};
+  double realGameTime = 0;
+  bool initialized = false;
+  bool isInteriorCamera = false;
+  bool canUseSpeedBoostMessageShow = false;
+  float updatePortsTimeElapsed = 0;
+  float checkIfBoatIsInShallowWaters = 0;
+  bool buildingsLit = false;
+  // Shared materials of the port buildings whose windows light up at night.
+  std::vector<std::string> buildingsMaterials;
 };
