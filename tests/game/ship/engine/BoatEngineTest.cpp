@@ -4,6 +4,7 @@
 #include "ShipFixture.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collision.h"
+#include "game/controls/InGameInterface.h"
 #include "game/core/GameStatusTracker.h"
 
 namespace {
@@ -52,8 +53,13 @@ TEST_F(Engine, DeadEngineSpoolsToZeroAndWarns) {
     float fuel, life;
     const char* warning;
   };
+  std::vector<std::string> shown;
+  int token = 0;
+  InGameInterface::onShowText.Add(&token, [&](const std::string& text, int priority, bool sos, SoundNames) {
+    if (priority == 1000 && sos) shown.push_back(text);
+  });
   for (const Case& c : {Case{0, -1, "OUT OF FUEL"}, Case{-1, 0, "ENGINE FAILURE"}}) {
-    engine::Log::Clear();
+    shown.clear();
     BoatEngine& boat = Launch(BoatName::Tanker_Ship_0, c.fuel, c.life, RoundFigures);
     Ticks(Levers(1, 0, 1, -1), 4.1f);
     EXPECT_EQ(boat.targetRPM, 0);
@@ -61,10 +67,12 @@ TEST_F(Engine, DeadEngineSpoolsToZeroAndWarns) {
     EXPECT_EQ(boat.rpmFrontSideEngine, 0);
     EXPECT_EQ(boat.currentRpmBackSideEngine, 0);
     EXPECT_EQ(boat.enginePower, 0);
-    EXPECT_EQ(LoggedCount(c.warning), 2) << c.warning;
+    ASSERT_EQ(shown.size(), 2u) << c.warning;
+    EXPECT_NE(shown[0].find(c.warning), std::string::npos) << shown[0];
     EXPECT_EQ(boat.GetBoatFuel(), c.fuel == 0 ? 0 : 1600) << "no fuel burnt and never below zero";
     engine::DestroyImmediate(boat.gameObject());
   }
+  InGameInterface::onShowText.RemoveAll(&token);
 }
 
 // Land ahead cuts the ahead thrust from 25 m to nothing at 15 m; astern stays free.
