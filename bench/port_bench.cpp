@@ -1,18 +1,32 @@
-// Ports: UpdatePorts over the 31 places, and the memory of every place loaded at High detail.
-// Run: build/<you>/bench/port_bench   (prints figures; a whole-frame figure is still to come)
+// Ports: UpdatePorts over the 31 places, the memory of every place loaded at High detail, and a
+// 1280x720 frame of Barcelona from a ship's deck at Medium quality.
+// Run: LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen build/<you>/bench/port_bench   (prints figures)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/app/GLWindow.h"
 #include "engine/app/GameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/ResourcePath.h"
+#include "engine/resources/Resources.h"
 #include "game/world/ports/PortsManager.h"
+#include "game/world/terrain/WorldMapTerrain.h"
 
 namespace {
 
@@ -58,11 +72,95 @@ void AllPlacesLoaded() {
   std::printf("places loaded: %d, resident memory added: %.1f MB\n", loaded, (ResidentKb() - before) / 1024.0);
 }
 
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+double Percentile(std::vector<double> values, double share) {
+  std::sort(values.begin(), values.end());
+  return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+}
+
+long PortTriangles(const PortsManager& ports, AllPorts place) {
+  long triangles = 0;
+  for (engine::MeshFilter* filter : ports.GetPortTransform(place)->gameObject()->GetComponentsInChildren<engine::MeshFilter>(true))
+    if (const auto& mesh = filter->sharedMesh()) triangles += long(mesh->indices.size() / 3);
+  return triangles;
+}
+
+// ReadPixels waits for the GPU; its own copy is timed alone and taken off each frame.
+double ReadbackMs() {
+  std::vector<double> copies;
+  for (int i = 0; i < 10; ++i) {
+    const auto t = Clock::now();
+    engine::Renderer::ReadPixels();
+    copies.push_back(MsSince(t));
+  }
+  return Percentile(copies, 0.5);
+}
+
+// Median and 95th percentile of whole frames, drawn to the end.
+std::pair<double, double> FrameMs(double copyMs) {
+  std::vector<double> frames;
+  for (int i = 0; i < 120; ++i) {
+    const auto t = Clock::now();
+    engine::GameLoop::Frame(1 / 60.f);
+    engine::Renderer::ReadPixels();
+    frames.push_back(std::max(0.0, MsSince(t) - copyMs));
+  }
+  return {Percentile(frames, 0.5), Percentile(frames, 0.95)};
+}
+
+// The figure a player feels: the harbour in view from the deck, sea, sky and land included.
+void DeckFrame() {
+  constexpr int kWidth = 1280, kHeight = 720;
+  engine::Screen::SetSize(kWidth, kHeight);
+  auto window = engine::GLWindow::Open({.title = "bench", .width = kWidth, .height = kHeight, .offscreen = true});
+  if (!window || !engine::Renderer::Init(engine::RenderBackend::OpenGL)) {
+    std::puts("deck frame: no offscreen GL context; nothing measured");
+    return;
+  }
+  engine::QualitySettings::SetQualityLevel(int(QualityLevel::Medium));
+  engine::SceneManager::LoadSceneNow("PortView");
+  const auto worldMap = engine::Resources::LoadTemplate("WorldMap/WorldMap");
+  engine::GameObject* map = worldMap ? engine::Instantiate(*worldMap) : engine::GameObject::Create("WorldMap");
+  auto* ports = engine::GameObject::Create("Voyage")->AddComponent<PortsManager>();
+  ports->qualityOverride = QualityLevel::Medium;
+  ports->Initialize(map->transform(), nullptr);
+  const AllPorts place = AllPorts::Barcelona;
+  engine::Transform* berth = ports->GetParkingTransform(place);
+  ports->UpdatePorts(berth->position());
+  engine::Transform& eye = *engine::Camera::main()->transform();
+  eye.SetPosition(ports->GetStartTransform(place)->position() + engine::Vector3(0, 2, 0));
+  eye.LookAt(berth->position() + engine::Vector3(0, 1.5f, 0));
+  engine::GameLoop::AddStage(engine::GameLoop::Stage::Render, [] { engine::Renderer::RenderFrame(kWidth, kHeight); });
+  for (int i = 0; i < 3; ++i) engine::GameLoop::Frame(1 / 60.f);
+  if (auto* terrain = map->GetComponent<WorldMapTerrain>()) terrain->LoadNow();
+  for (int i = 0; i < 30; ++i) engine::GameLoop::Frame(1 / 60.f);
+  engine::Renderer::ReadPixels();
+
+  // ReadPixels waits for the GPU; its own copy is timed alone and taken off each frame.
+  const double copyMs = ReadbackMs();
+  const auto [median, p95] = FrameMs(copyMs);
+  const engine::RenderStats stats = engine::Renderer::stats();
+  const long triangles = PortTriangles(*ports, place);
+  ports->DestoryPort(place);
+  const auto [bareMedian, bareP95] = FrameMs(copyMs);
+  std::printf("deck frame 1280x720, Medium, Barcelona: median %.1f ms, 95th percentile %.1f ms (%d draw calls, %d culled "
+              "by view, %d by distance; %ld triangles in the port); without the port's buildings %.1f / %.1f ms\n",
+              median, p95, stats.drawCalls, stats.culledByFrustum, stats.culledByDistance, triangles, bareMedian,
+              bareP95);
+  engine::GameLoop::Shutdown();
+  engine::Renderer::Shutdown();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   AllPlacesLoaded();
+  engine::Log::SetEcho(false);
+  DeckFrame();
   return 0;
 }

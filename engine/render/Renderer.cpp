@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/platform/Application.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -55,6 +57,16 @@ bool Renderer::EnsureOpenGL() {
 }
 
 void Renderer::RenderFrame(int width, int height) {
+  // Headless, nobody sees a frame unless it is captured: software GL stays idle.
+  if (Application::isHeadless() && !Screenshot::pending()) {
+    S().list.Clear();
+    DrawList2DSources::Fill(S().list, Vector2(width, height));
+    return;
+  }
+  DrawFrame(width, height);
+}
+
+void Renderer::DrawFrame(int width, int height) {
   State& s = S();
   s.list.Clear();
   DrawList2DSources::Fill(s.list, Vector2(width, height));

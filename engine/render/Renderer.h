@@ -31,7 +31,10 @@ class Renderer {
   // True when OpenGL draws, asking the provider once if it doesn't yet.
   static bool EnsureOpenGL();
 
+  // Headless runs only lay the interface out, unless a screenshot waits for the frame.
   static void RenderFrame(int width, int height);
+  // Always draws the frame (a capture on demand).
+  static void DrawFrame(int width, int height);
   // Draws a given interface list instead of the sources' one.
   static void Draw(int width, int height, const DrawList2D& list);
   // The last frame drawn, top row first; null with the null backend.

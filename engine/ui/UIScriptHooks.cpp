@@ -2,6 +2,7 @@
 #include <map>
 
 #include "engine/app/ScriptHooks.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Affine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -12,7 +13,6 @@
 namespace engine::ui {
 namespace {
 
-constexpr int kMouse = -1;
 
 Vector2 CentreOf(const GameObject& object) {
   const RectTransform::Geometry g = RectTransform::Resolve(object);
@@ -25,20 +25,22 @@ Vector2 CentreOf(const GameObject& object) {
     return button && ClickButton(*button);
   };
   ScriptHooks::press = [](const std::string& name, bool down) {
-    // The release goes where the press was, even if the button has changed meanwhile.
-    static std::map<std::string, Vector2> pressedAt;
+    // A held button is a finger resting on it: a scripted mouse press would lift at
+    // the next frame, when the real mouse button is seen up.
+    static std::map<std::string, int64_t> fingers;
+    static int64_t nextFinger = 1000;
     if (!down) {
-      auto it = pressedAt.find(name);
-      if (it == pressedAt.end()) return false;
-      EventSystem::Get().PointerUp(kMouse, it->second);
-      pressedAt.erase(it);
+      auto it = fingers.find(name);
+      if (it == fingers.end()) return false;
+      Input::TouchUp(it->second);
+      fingers.erase(it);
       return true;
     }
     Button* button = FindButton(name);
     if (!button) return false;
-    const Vector2 at = CentreOf(*button->gameObject());
-    pressedAt[name] = at;
-    EventSystem::Get().PointerDown(kMouse, at);
+    const int64_t finger = nextFinger++;
+    fingers[name] = finger;
+    Input::TouchDown(finger, CentreOf(*button->gameObject()));
     return true;
   };
   ScriptHooks::drag = [](const std::string& name, float value) {

@@ -1,6 +1,7 @@
 #include "game/voyage/LevelManager.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -81,6 +82,19 @@ void LevelManager::Start() {
   tutorialIsActive = GameStatus()->CanShow(ShowOneTime::TutorialAnchor);
   if (GameStatus()->GetBoatCategory() != GameStatus()->GetMissionCategory()) SOSBoat(true);
   initialized = true;
+  LogVoyageStart();
+}
+
+void LevelManager::LogVoyageStart() const {
+  const engine::Vector3 p = GetBoatPosition();
+  const engine::Vector3 map = GetMapPosition();
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "Voyage starts at %.2f %.2f heading %.2f, levers %.2f %.2f %.2f, fuel %.2f, map offset %.2f %.2f", p.x,
+                p.z, boatEngine->transform()->eulerAngles().y, userInput->GetMainAcceleration(),
+                userInput->GetFrontAcceleration(), userInput->GetBackAcceleration(), boatEngine->GetBoatFuel(), map.x,
+                map.z);
+  engine::Log::Info(line);
 }
 
 void LevelManager::LoadLevel() {
@@ -182,6 +196,7 @@ void LevelManager::UpdateInput(bool lights, float acc, float leftSideAcc, float 
   if (userInput) userInput->DisableInput();
   SettingsManager* settings = GameManager::Instance()->SettingsManager();
   userInput = UserInputFactory::Create(settings->SelectedInput());
+  engine::Log::Info("Controls: " + std::string(EnumName(settings->SelectedInput())));
   if (inGameInterface) {
     inGameInterface->UpdateInput(settings->SelectedInput());
     userInput->InitializeInput(inGameInterface->GetMainEngienScript(), inGameInterface->GetFrontEngienScript(),
@@ -241,7 +256,7 @@ void LevelManager::CameraGestures() {
 void LevelManager::ShiftWorld() {
   const float level = speedBoostManager->speedLevel;
   if (level <= 1) return;
-  mapTerrain->SetPosition(mapTerrain->position() - boatEngine->Velocity() * (engine::Time::deltaTime() * (level - 1)));
+  mapTerrain->SetPosition(mapTerrain->position() + WorldShift(boatEngine->Velocity(), engine::Time::deltaTime(), level));
 }
 
 void LevelManager::FixedUpdate() {

@@ -119,6 +119,12 @@ class LevelManager : public engine::Component {
   SpeedBoostManager* GetSpeedBoostManager() const { return speedBoostManager.get(); }
   PortsManager* GetPortsManager() const { return portsManager.get(); }
   CameraManager* GetCameraManager() const { return cameraManager.get(); }
+  const InputProperties& GetInputProperties() const { return inputProperties; }
+  // How far the map slides in one frame: the ship covers ground speedLevel times
+  // faster while its own physics stay as they are.
+  static engine::Vector3 WorldShift(const engine::Vector3& velocity, float dt, float speedLevel) {
+    return velocity * (-dt * (speedLevel - 1));
+  }
 
  private:
   // Start-up.
@@ -140,6 +146,8 @@ class LevelManager : public engine::Component {
   void SetBuildingsLights(float hour);
   float Hour() const;
 
+  // One line a scripted test can compare with the save.
+  void LogVoyageStart() const;
   void PauseShip();
   void MoveBoatTo(const engine::Transform& target);
   // A pose no voyage could have left: not finite, on land or off the sea.

@@ -3,24 +3,32 @@
 assets/Buildings/*.json and the berth and mission markers, from assets/WorldMap/places.json
 and the land raster. Deterministic; run from anywhere:  python3 tools/ports/make_ports.py
 
-Each place's frame has +z pointing out to sea (its seawardYaw) and +x to the right of it.
-Points are pushed out to sea until they are MIN_CLEARANCE from land."""
+Each place's frame has +z pointing out to sea (its seawardYaw) and +x to the right of it. A port is laid
+out in a frame turned to follow the drawn coast behind the place: quay, sheds and town on the land,
+breakwaters enclosing a basin with the berth, fuel dock and repair slip; the mission, rescue and start
+points lie outside its mouth in open water."""
 import json
 import math
 import os
 import random
 import sys
 
+from coast import Coast
 from landmask import LandMask
 import templates
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
-MIN_CLEARANCE = 26.0  # the game asks 20; the margin covers the raster's cell size
+MIN_CLEARANCE = 22.0  # open water the game asks of the start, rescue and mission points (20)
+BERTH_CLEARANCE = 8.0  # inside the basin: room for a ship 8 long and 1.5 wide to turn (the game asks 6)
+INNER_POINTS = {"portParking", "portFuel", "portRepair"}
 BIG_PORTS = {"Barcelona", "Valencia", "Alexandria", "Istanbul", "Athens", "Rome", "Izmir", "Thessaloniki",
              "Algiers", "Beirut", "TelAviv", "Malaga", "Palermo", "Tunis"}
 DOLPHIN_PLACES = {"Palma", "Split", "Kavala", "Crete", "Nice", "Larnaca", "Callisto"}
 STYLE = {"Italy": "West", "Spain": "West", "France": "West", "Greece": "Greek", "Oriental": "East", "None": "West"}
+HOUSE_TONES, APARTMENT_TONES = templates.HOUSE_TONES, templates.APARTMENT_TONES
+TREES = {"West": ("Cypress", "UmbrellaPine", "Palm"), "Greek": ("Cypress", "Olive", "Cypress"),
+         "East": ("Palm", "Palm", "Olive")}
 
 
 class Frame:
@@ -40,61 +48,149 @@ def vec(x, y, z):
 
 
 def transform(p=(0, 0, 0), yaw=0.0, scale=(1, 1, 1)):
-    return {"position": vec(*p), "rotation": vec(0, yaw % 360, 0), "scale": vec(*scale)}
+    return {"position": vec(*p), "rotation": vec(0, round(yaw % 360, 3), 0), "scale": vec(*scale)}
 
 
-class Layout:
-    def __init__(self, name, frame, mask):
-        self.name, self.frame, self.mask = name, frame, mask
+class Harbour:
+    """One place's layout, worked out in its harbour frame: the origin on the drawn coastline behind the
+    place, +x along the coast, +z out to sea. Everything is written back in the place's own frame."""
+
+    def __init__(self, place, mask, coast):
+        self.name, self.frame, self.mask, self.coast = place["name"], Frame(place), mask, coast
         self.lists = {k: [] for k in ("lowBuildings", "mediumBuildings", "highBuildings",
                                       "lowProps", "mediumProps", "highProps")}
+        self.turn, self.origin = 0.0, (0.0, 0.0)
+        if not place["oilRig"]:  # a rig keeps the place's own frame
+            self._fit_coast()
 
+    # Frames ------------------------------------------------------------------------------------
+    def _fit_coast(self):
+        """Turns the frame so its x axis runs along the coast behind the place, sliding it sideways when
+        the shore straight behind is missing (a strait's mouth) or ragged."""
+        best = None
+        for shift in (0, -15, 15, -30, 30, -45, 45):
+            pts = []
+            for u in range(shift - 36, shift + 37, 4):
+                v = next((v for v in range(40, -70, -1) if self.coast.is_land(*self.frame.world(u, v))), None)
+                if v is not None:
+                    pts.append((u, v))
+            if len(pts) < 8:
+                continue
+            mu = sum(u for u, _ in pts) / len(pts)
+            mv = sum(v for _, v in pts) / len(pts)
+            slope = sum((u - mu) * (v - mv) for u, v in pts) / sum((u - mu) ** 2 for u, _ in pts)
+            spread = sum((v - mv - slope * (u - mu)) ** 2 for u, v in pts) / len(pts)
+            score = len(pts) * 4 - math.sqrt(spread) - abs(shift) * 0.25
+            if best is None or score > best[0]:
+                best = (score, shift, slope, mv + slope * (shift - mu))
+        if best is None:
+            self.origin = (0.0, -20.0)
+            return
+        _, shift, slope, v0 = best
+        theta = max(-45.0, min(45.0, math.degrees(math.atan(slope))))
+        self.turn = -theta
+        self.origin = (float(shift), v0)
+
+    def local(self, hx, hz):
+        t = math.radians(-self.turn)
+        return (self.origin[0] + hx * math.cos(t) - hz * math.sin(t), self.origin[1] + hx * math.sin(t) + hz * math.cos(t))
+
+    def world(self, hx, hz):
+        return self.frame.world(*self.local(hx, hz))
+
+    # Questions about the ground ----------------------------------------------------------------
+    def land(self, hx, hz, half=1.0):
+        return all(self.coast.is_land(*self.world(hx + dx, hz + dz))
+                   for dx in (-half, 0, half) for dz in (-half, 0, half))
+
+    def wet(self, hx, hz, half=0.0):
+        return not any(self.coast.is_land(*self.world(hx + dx, hz + dz))
+                       for dx in (-half, 0, half) for dz in (-half, 0, half))
+
+    def clear(self, hx, hz, margin):
+        """Navigable by the game's land mask, and water on the drawn map too."""
+        wx, wz = self.world(hx, hz)
+        return (not self.mask.is_land(wx, wz) and self.mask.distance_to_land(wx, wz, margin + 1) >= margin
+                and self.wet(hx, hz, 2.5))
+
+    def coast_z(self, hx):
+        """Where the land begins along the line x = hx, coming in from the sea."""
+        return next((float(z) for z in range(50, -90, -1) if self.coast.is_land(*self.world(hx, z))), -90.0)
+
+    # Writing -----------------------------------------------------------------------------------
     def add(self, level, prefab, p, yaw=0.0, scale=(1, 1, 1)):
-        self.lists[level].append({"transform": transform(p, yaw, scale), "prefabName": prefab})
+        lx, lz = self.local(p[0], p[2])
+        self.lists[level].append({"transform": transform((lx, p[1], lz), yaw + self.turn, scale),
+                                  "prefabName": prefab})
 
-    def land(self, lx, lz, half=1.0):
-        wx, wz = self.frame.world(lx, lz)
-        return all(self.mask.is_land(*self.frame.world(lx + dx, lz + dz))
-                   for dx in (-half, half) for dz in (-half, half)) and self.mask.is_land(wx, wz)
+    def point(self, hx, hz, yaw=0.0):
+        return (self.local(hx, hz), yaw + self.turn)
 
-    def water(self, lx, lz):
-        return not self.mask.is_land(*self.frame.world(lx, lz))
-
-    def clear(self, lx, lz):
-        wx, wz = self.frame.world(lx, lz)
-        return self.water(lx, lz) and self.mask.distance_to_land(wx, wz, MIN_CLEARANCE + 1) >= MIN_CLEARANCE
-
-    def seaward_until_clear(self, lx, lz):
-        for _ in range(200):
-            if self.clear(lx, lz):
-                return lz
-            lz += 2
-        raise SystemExit("%s: no clear water for a point at x=%g" % (self.name, lx))
-
-    def shore(self, lx):
-        """How far behind the place (along -z) the land starts on the line x = lx."""
-        for d in range(0, 120):
-            if not self.water(lx, -d):
-                return float(d)
-        return 60.0
-
-    def pier(self, level, lx, z0, z1, prefab="Pier"):
-        """A pier along z from z0 to z1 (its mesh runs along x, 10 long)."""
-        self.add(level, prefab, (lx, 0, (z0 + z1) / 2), 90, ((z1 - z0) / 10, 1, 1))
+    def along(self, level, prefab, a, b, length=10, overlap=0.0):
+        """A straight piece from a to b (its mesh runs along x, `length` long)."""
+        dx, dz = b[0] - a[0], b[1] - a[1]
+        span = math.hypot(dx, dz) + overlap
+        self.add(level, prefab, ((a[0] + b[0]) / 2, 0, (a[1] + b[1]) / 2), math.degrees(math.atan2(-dz, dx)),
+                 (span / length, 1, 1))
 
 
-def port_points(lay):
-    bz = lay.seaward_until_clear(-3.5, 4)
-    for dz in (-4, 4):  # the whole berth in clear water
-        bz = max(bz, lay.seaward_until_clear(-3.5, bz + dz) - dz)
-    fz = lay.seaward_until_clear(-17, bz - 3)
-    rz = lay.seaward_until_clear(15, bz - 3)
-    mz = lay.seaward_until_clear(-8, bz + 14)
-    sz = lay.seaward_until_clear(0, bz + 34)
-    tz = lay.seaward_until_clear(5, bz + 44)
-    return {"portParking": ((-3.5, bz), 0), "portFuel": ((-17, fz), 0), "portRepair": ((15, rz), 0),
-            "portSelectMission": ((-8, mz), 0), "portSos": ((0, sz), 180),
-            "portStart": ((5, tz), math.degrees(math.atan2(-3.5 - 5, bz - tz)))}
+class Basin:
+    """Where the harbour's working pieces go, in the harbour frame."""
+
+    def __init__(self, h):
+        self.h = h
+        centre = [h.coast_z(x) for x in range(-30, 31, 3)]
+        median = sorted(centre)[len(centre) // 2]
+        self.front = min(max(centre), median + 6)  # the quay's face
+        self.berth = self.out(-4.0, self.front + 7, BERTH_CLEARANCE, (-4, 0, 4), "berth")
+        self.fuel = self.out(-18.0, self.front + 6, BERTH_CLEARANCE, (0,), "fuel dock")
+        self.repair = self.out(16.0, self.front + 7, BERTH_CLEARANCE, (0,), "repair point")
+        self.mouth = max(self.berth[1] + 4, self.fuel[1] + 2, self.repair[1] + 2) + 12
+        # Outside the mouth the points head along the place's own bearing to open sea (place frame).
+        lx, lz = h.local(1, self.mouth + 12)
+        self.mission = self.seaward(lx, lz, "mission point")
+        self.sos = self.seaward(self.mission[0] - 2, self.mission[1] + 14, "rescue point")
+        self.start = self.seaward(self.mission[0] + 4, self.mission[1] + 22, "start")
+
+    def out(self, x, z, margin, offsets, what):
+        """The first spot out from (x, z) with water enough; sideways too where the coast bends across."""
+        for dx in (0, -8, 8, -16, 16, -24, 24, -36, 36, -48, 48):
+            def test(zz):
+                return all(self.h.clear(x + dx, zz + d, margin) for d in offsets)
+            found = next((zz for zz in range(int(z), int(z) + 160) if test(zz)), None)
+            if found is not None:
+                return (x + dx, float(found))
+        raise SystemExit("%s: no water for the %s" % (self.h.name, what))
+
+    def seaward(self, lx, lz, what):
+        frame, mask = self.h.frame, self.h.mask
+        for step in range(200):
+            wx, wz = frame.world(lx, lz + step)
+            if (not mask.is_land(wx, wz) and mask.distance_to_land(wx, wz, MIN_CLEARANCE + 1) >= MIN_CLEARANCE
+                    and not self.h.coast.is_land(wx, wz)):
+                return (lx, lz + step)
+        raise SystemExit("%s: no open water for the %s" % (self.h.name, what))
+
+    def deck_depth(self, x):
+        """How far inland the quay deck reaches at x: over the water up to the quay face, 8 onto land."""
+        behind = min(self.h.coast_z(x + d) for d in (-4, 0, 4))
+        return max(8.0, min(22.0, self.front - behind + 7))
+
+    def back(self, x):
+        """The first free land behind the quay (or behind the shore outside it)."""
+        if abs(x) <= 30:
+            piece = min(25.0, max(-25.0, 10 * math.floor((x + 30) / 10) - 25))
+            return self.front - self.deck_depth(piece) - 1.5
+        return self.h.coast_z(x) - 3
+
+
+def port_points(h, basin):
+    (bx, bz), (fx, fz), (rx, rz) = basin.berth, basin.fuel, basin.repair
+    (mx, mz), (sx, sz), (tx, tz) = basin.mission, basin.sos, basin.start
+    ex, ez = h.local(1, basin.mouth)
+    return {"portParking": h.point(bx, bz), "portFuel": h.point(fx, fz), "portRepair": h.point(rx, rz),
+            "portSelectMission": ((mx, mz), 0), "portSos": ((sx, sz), 180),
+            "portStart": ((tx, tz), math.degrees(math.atan2(ex - tx, ez - tz)))}
 
 
 def rig_points(lay):
@@ -102,77 +198,106 @@ def rig_points(lay):
             "portSelectMission": ((0, 20), 0), "portSos": ((0, 40), 180), "portStart": ((10, 46), 200)}
 
 
-def build_port(lay, place, pts, rng):
-    style = STYLE[place["country"]]
-    big = place["name"] in BIG_PORTS
-    (bx, bz), _ = pts["portParking"]
-    (fx, fz), _ = pts["portFuel"]
-    (rx, rz), _ = pts["portRepair"]
-    s = min(lay.shore(x) for x in (-20, -10, 0, 10, 20))
-    back = -s - 1  # the quay front
-    # Waterfront: deck along the shore, the berth's pier, fuel dock and repair slip.
-    lay.add("lowBuildings", "QuayDeck", (0, 0, back - 6), 0, (9, 1, 1))
-    lay.pier("lowBuildings", bx + 2.4, back - 2, bz + 6)
-    lay.pier("lowBuildings", fx, back - 2, fz - 2.6, "FuelDock")
-    lay.add("lowBuildings", "RefuelPoint", (fx, 0, fz))
-    lay.pier("lowBuildings", rx + 2.6, back - 2, rz + 1)
-    lay.add("lowBuildings", "RepairSlip", (rx, 0, back + 2.5), -90)
-    lay.add("lowBuildings", "RepairPoint", (rx, 0, rz))
-    # Breakwaters with lights at their heads; the right one on medium detail.
-    for level, x, light in (("lowBuildings", -32, "Lighthouse"), ("mediumBuildings", 30, "LighthouseGreen")):
-        head = max(bz + 16, -back * 0 + 14)
-        lay.pier(level, x, back - 2, head, "Breakwater")
-        lay.add(level, light, (x, 1.5, head - 1))
-    # Port buildings on the quay deck.
-    lay.add("lowBuildings", "Terminal", (8, 1, back - 7))
-    lay.add("lowBuildings", "Warehouse0", (-8, 1, back - 7))
-    lay.add("mediumBuildings", "Warehouse2", (22, 1, back - 7))
-    lay.add("mediumBuildings", "Warehouse1", (-22, 1, back - 9))
-    for x in (bx + 5.5, bx + 9.5) + ((bx + 13.5, 24.0) if big else ()):
-        lay.add("lowBuildings" if x < bx + 10 else "highProps", "Crane%d" % (0 if big else 2), (x, 1, back - 1.2), 180)
+def build_waterfront(h, b, big):
+    (bx, bz), (fx, fz), (rx, rz) = b.berth, b.fuel, b.repair
+    front = b.front
+    for x in range(-25, 26, 10):  # the quay deck, 10 wide pieces following the shore behind it
+        depth = b.deck_depth(x)
+        if depth >= 22:
+            continue  # no shore near enough to build out from
+        h.add("lowBuildings", "QuayDeck", (x, 0, front - depth / 2), 0, (1.02, 1, depth / 14))
+    h.along("lowBuildings", "Pier", (bx + 2.6, front - 1), (bx + 2.6, bz + 5))
+    h.along("lowBuildings", "FuelDock", (fx, front - 1), (fx, fz - 2.6))
+    h.add("lowBuildings", "RefuelPoint", (fx, 0, fz))
+    h.add("lowBuildings", "RepairSlip", (rx + 5, 0, front + 2.5), -90)
+    h.add("lowBuildings", "RepairPoint", (rx, 0, rz))
+    # Two breakwaters curving in to a mouth; red light to port coming in, green to starboard.
+    e = b.mouth
+    for side, head, light in ((-1, (-12, e + 1), "LighthouseGreen"), (1, (14, e + 6), "Lighthouse")):
+        x = 34 * side
+        root = max(min(h.coast_z(x) - 3, e - 11), front - 25)
+        bend = (x, e - 10 + 4 * (side > 0))
+        elbow = (27 * side, e - 2 + 5 * (side > 0))
+        arm = [(x, root), bend, elbow, head]
+        for a, c in zip(arm, arm[1:]):
+            h.along("lowBuildings", "Breakwater", a, c, overlap=2.5)
+        h.add("lowBuildings", light, (head[0] - side * 0.8, 1.5, head[1]))
+    # Sheds, terminal and tanks on the quay; gantry cranes where the container ships call.
+    h.add("lowBuildings", "Terminal", (bx - 2, 1, front - 4.5))
+    h.add("lowBuildings", "Warehouse0", (9, 1, front - 5))
+    h.add("mediumBuildings", "Warehouse2", (21, 1, front - 5.5))
+    h.add("mediumBuildings", "Warehouse1", (-12, 1, front - 6.5))
     if big:
-        lay.add("mediumBuildings", "Warehouse3", (28, 1, back - 11))
-        lay.add("highBuildings", "Warehouse0", (-30, 1, back - 11))
-    for i, (x, z) in enumerate(((-26, back - 3.5), (-22.5, back - 3.5), (-29, back - 7))):
-        lay.add("mediumBuildings", "OilTankLarge" if i == 2 else "OilTank", (x, 1, z))
-    # Moored boats and, at a few places, dolphins out in the bay.
-    lay.add("mediumProps", "Tug", (bx + 5.5, 0, bz - 3))
-    lay.add("mediumProps", "FishingBoat", (rx + 5, 0, back + 4), 10)
-    lay.add("highProps", "SupplyVessel" if big else "FishingBoatGreen", (fx + 3.2, 0, fz - 8))
-    if place["name"] in DOLPHIN_PLACES:
-        lay.add("highProps", "Dolphins", (24, 0, bz + 30), 30)
-    build_town(lay, place, style, back, rng)
+        h.add("mediumBuildings", "Warehouse3", (9, 1, front - 9.5))
+        h.add("highBuildings", "Warehouse0", (21, 1, front - 10))
+    for i, (x, z) in enumerate(((-24, front - 3.5), (-27.5, front - 3.5), (-26, front - 8))):
+        h.add("mediumBuildings", "OilTankLarge" if i == 2 else "OilTank", (x, 1, z))
+    cranes = (3.5, 7.5, 11.5) if big else (5.0,)
+    for i, x in enumerate(cranes):
+        h.add("lowBuildings" if i < 2 else "mediumBuildings", "Crane%d" % (0 if big else 2), (x, 1, front - 1.6))
+    # Moored boats.
+    h.add("mediumProps", "Tug", (bx + 5.6, 0, front + 4.5), 4)
+    h.add("mediumProps", "FishingBoat", (rx + 9, 0, front + 3.5), 8)
+    h.add("highProps", "FishingBoatGreen", (-29.5, 0, e - 18), -4)
+    h.add("highProps", "FishingBoat", (-29.5, 0, e - 23), 3)
+    h.add("highProps", "SupplyVessel" if big else "FishingBoatGreen", (27, 0, front + 7), 2)
 
 
 def landmarks(name, style):
     if name == "Venice":
-        return [("Campanile", 0, -6), ("Campanile", -14, -10), ("Campanile", 16, -14)]
+        return [("Campanile", 6, 2), ("Campanile", -20, 3), ("Campanile", 24, 4)]
     if name == "Istanbul":
-        return [("Mosque", 0, -8), ("Minaret", -3, -5), ("Minaret", 3, -5), ("Minaret", -3, -11),
-                ("Minaret", 3, -11), ("Mosque", 22, -18), ("Minaret", 19, -15), ("Minaret", 25, -15)]
+        return [("Mosque", 4, 3), ("Minaret", 0.5, 1.5), ("Minaret", 7.5, 1.5), ("Minaret", 0.5, 4.5),
+                ("Minaret", 7.5, 4.5), ("Mosque", -24, 5), ("Minaret", -27.5, 4), ("Minaret", -20.5, 4)]
     if style == "East":
-        return [("Mosque", -10, -10), ("Minaret", -6.5, -7.5)]
-    return [("Campanile", 10, -12)]
+        return [("Mosque", -10, 3), ("Minaret", -13.5, 1.5)]
+    return [("Campanile", 12, 3)]
 
 
-def build_town(lay, place, style, back, rng):
-    top = back - 15
+def build_town(h, b, place, style, big, rng):
+    """Streets of houses and blocks behind the quay, climbing whatever slope the land has."""
     taken = []
-    for prefab, x, dz in landmarks(place["name"], style):
-        if lay.land(x, top + dz, 1.5):
-            lay.add("mediumBuildings", prefab, (x, 0.5, top + dz), rng.uniform(-10, 10))
-            taken.append((x, top + dz))
-    rows = 6 if place["name"] in BIG_PORTS else 4
-    for row in range(rows):
-        for col in range(-9, 10):
-            x = col * 4.2 + rng.uniform(-0.8, 0.8)
-            z = top - row * 4.4 + rng.uniform(-0.8, 0.8)
-            if any(abs(x - tx) < 3.5 and abs(z - tz) < 3.5 for tx, tz in taken) or not lay.land(x, z, 1.4):
+    for prefab, x, row in landmarks(place["name"], style):
+        z = b.back(x) - 2 - row * 4.4
+        spot = next(((x, z - d) for d in range(0, 30, 2) if h.land(x, z - d, 2.2)), None)
+        if spot:
+            h.add("mediumBuildings", prefab, (spot[0], 0.5, spot[1]), rng.uniform(-8, 8))
+            taken.append(spot)
+    rows = 9 if big else 6
+    tall = 0.3 if big else 0.08
+    for col in range(-11, 12):
+        x0 = col * 4.2
+        if abs(x0 - (b.berth[0] - 2)) < 2:  # the street up from the terminal
+            continue
+        z0 = b.back(x0) - 2
+        for row in range(rows):
+            x = x0 + rng.uniform(-0.7, 0.7)
+            z = z0 - row * 4.4 + rng.uniform(-0.7, 0.7)
+            if rng.random() < 0.07 or any(abs(x - tx) < 4 and abs(z - tz) < 4 for tx, tz in taken):
                 continue
-            tall = row >= 1 and rng.random() < (0.35 if place["name"] in BIG_PORTS else 0.12)
-            prefab = "Apartment" + style if tall else "House%s%d" % (style, rng.randrange(3))
-            level = "lowBuildings" if row == 0 and abs(col) < 3 else "mediumBuildings" if row < 3 else "highBuildings"
-            lay.add(level, prefab, (x, 0.5, z), rng.choice((0, 90, 180, 270)) + rng.uniform(-6, 6))
+            if not h.land(x, z, 1.6):
+                continue
+            apartment = rng.random() < tall * (1.4 if row < 3 else 0.7)
+            prefab = ("Apartment%s%d" % (style, rng.randrange(APARTMENT_TONES)) if apartment
+                      else "House%s%d" % (style, rng.randrange(HOUSE_TONES)))
+            level = ("lowBuildings" if row < 2 and abs(col) < 5 else
+                     "mediumBuildings" if row < 5 and abs(col) < 9 else "highBuildings")
+            yaw = (rng.choice((0, 0, 0, 90, 180)) + rng.uniform(-5, 5))
+            h.add(level, prefab, (x, 0.5, z), yaw)
+            if rng.random() < 0.22 and h.land(x + 2.2, z + 1.6, 0.5):
+                h.add("highProps" if row > 1 else "mediumProps", rng.choice(TREES[style]), (x + 2.2, 0.5, z + 1.6),
+                      rng.uniform(0, 360))
+
+
+def build_port(h, place, rng):
+    style = STYLE[place["country"]]
+    big = place["name"] in BIG_PORTS
+    basin = Basin(h)
+    build_waterfront(h, basin, big)
+    if place["name"] in DOLPHIN_PLACES:
+        h.add("highProps", "Dolphins", (30, 0, basin.mouth + 22), 30)
+    build_town(h, basin, place, style, big, rng)
+    return basin
 
 
 def build_rig(lay, place, pts):
@@ -182,7 +307,7 @@ def build_rig(lay, place, pts):
     lay.add("mediumBuildings", "Helideck", (-6.5, 6.8, -6.5))
     lay.add("mediumBuildings", "RigCrane", (5, 6.6, -5), 90)
     (px, pz), _ = pts["portParking"]
-    lay.pier("lowBuildings", px - 2.4, -6, 6)
+    lay.along("lowBuildings", "Pier", (px - 2.4, -6), (px - 2.4, 6))
     (fx, fz), _ = pts["portFuel"]
     (rx, rz), _ = pts["portRepair"]
     lay.add("lowBuildings", "RefuelPoint", (fx, 0, fz))
@@ -199,19 +324,30 @@ def write(path, data):
         f.write("\n")
 
 
+def clear_enough(frame, mask, key, lx, lz):
+    margin = BERTH_CLEARANCE if key in INNER_POINTS else MIN_CLEARANCE
+    wx, wz = frame.world(lx, lz)
+    return not mask.is_land(wx, wz) and mask.distance_to_land(wx, wz, margin + 1) >= margin
+
+
 def main():
     places = json.load(open(os.path.join(ASSETS, "WorldMap", "places.json")))["places"]
+    polygons = json.load(open(os.path.join(ASSETS, "WorldMap", "land.json")))["polygons"]
     mask = LandMask(os.path.join(ASSETS, "WorldMap", "landmask.png"))
     port_list = []
     for place in places:
         frame = Frame(place)
-        lay = Layout(place["name"], frame, mask)
-        pts = rig_points(lay) if place["oilRig"] else port_points(lay)
-        for key, ((lx, lz), _) in pts.items():
-            if not lay.clear(lx, lz):
-                raise SystemExit("%s: %s is not in clear water" % (place["name"], key))
+        coast = Coast(polygons, frame.x, frame.z)
+        lay = Harbour(place, mask, coast)
         rng = random.Random(place["name"])
-        (build_rig if place["oilRig"] else lambda l, p, q: build_port(l, p, q, rng))(lay, place, pts)
+        if place["oilRig"]:
+            pts = rig_points(lay)
+            build_rig(lay, place, pts)
+        else:
+            pts = port_points(lay, build_port(lay, place, rng))
+        for key, ((lx, lz), _) in pts.items():
+            if not clear_enough(frame, mask, key, lx, lz):
+                raise SystemExit("%s: %s is not in clear water" % (place["name"], key))
         position = transform((frame.x, 0, frame.z), frame.yaw)
         settings = {"portName": place["name"], "portPosition": position}
         for key, ((lx, lz), yaw) in pts.items():

@@ -1,5 +1,8 @@
 """The building templates under assets/Buildings/ and the two marker templates."""
 
+HOUSE_TONES = 5
+APARTMENT_TONES = 2
+
 
 def lit(emission=0.0):
     return {"shader": "Lit", "colors": [{"name": "_Color", "value": [1, 1, 1, 1]}],
@@ -33,10 +36,11 @@ def service_point(kind, tone):
 def flare():
     return {"layer": "Harbor", "components": mesh("kind=flareboom&l=9"), "children": [{
         "name": "Flame", "position": [0, 4.6, 9],
-        "components": [{"type": "ParticleSystem", "emissionRate": 30, "startLifetime": 0.9, "startSpeed": 2.4,
-                        "startSize": 1.1, "endSizeScale": 0.3, "startColor": [1, 0.75, 0.25, 0.95],
-                        "endColor": [1, 0.25, 0.05, 0], "shapeAngle": 10, "maxParticles": 60,
-                        "material": {"shader": "Additive"}},
+        "components": [{"type": "ParticleSystem", "emissionRate": 22, "startLifetime": 0.8, "startSpeed": 2.6,
+                        "startSize": 1.5, "endSizeScale": 0.35, "startColor": [1, 0.62, 0.2, 0.5],
+                        "endColor": [0.85, 0.18, 0.03, 0], "shapeAngle": 12, "maxParticles": 40,
+                        "material": {"shader": "Additive", "textures": [{"name": "_MainTex", "value": "gen:softcircle"}],
+                                     "colors": [{"name": "_TintColor", "value": [1, 0.8, 0.6, 1]}]}},
                        {"type": "Light", "lightType": "Point", "color": [1, 0.6, 0.25, 1], "intensity": 1.5,
                         "range": 25}]}]}
 
@@ -94,20 +98,53 @@ def all_templates():
         t["Warehouse%d" % i] = on_land("kind=warehouse&l=%g&w=%g&h=%g&tone=%d" % (l, w, h, i), (l, w))
     for i in range(3):
         t["Crane%d" % i] = afloat("kind=crane&h=3.6&span=1.6&tone=%d" % i)
-        for style in ("West", "Greek", "East"):
-            size = [(1.6, 1.3, 1.0), (1.9, 1.5, 1.3), (1.4, 1.2, 0.9)][i]
-            t["House%s%d" % (style, i)] = on_land("kind=house&l=%g&w=%g&h=%g&style=%s&tone=%d" % (
-                size[0], size[1], size[2], style.lower(), i), size[:2], 0.5)
+    sizes = [(1.6, 1.3, 1.0), (1.9, 1.5, 1.3), (1.4, 1.2, 0.9), (2.2, 1.4, 1.5), (1.7, 1.6, 1.1)]
     for style in ("West", "Greek", "East"):
-        t["Apartment%s" % style] = on_land("kind=apartment&l=2.6&w=1.8&h=3&style=%s&tone=2" % style.lower(),
-                                           (2.6, 1.8), 0.5)
+        for i, (l, w, h) in enumerate(sizes[:HOUSE_TONES]):
+            t["House%s%d" % (style, i)] = on_land("kind=house&l=%g&w=%g&h=%g&style=%s&tone=%d" % (
+                l, w, h, style.lower(), i), (l, w), 0.5)
+        for i in range(APARTMENT_TONES):
+            t["Apartment%s%d" % (style, i)] = on_land("kind=apartment&l=2.6&w=1.8&h=%g&style=%s&tone=%d" % (
+                3 - i * 0.6, style.lower(), i * 2 + 1), (2.6, 1.8), 0.5)
+    for name, key in (("Cypress", "kind=cypress&h=1.8"), ("UmbrellaPine", "kind=umbrellapine&h=1.6"),
+                      ("Palm", "kind=palm&h=2.2"), ("Olive", "kind=olive&h=0.9")):
+        t[name] = {"layer": "Harbor", "components": mesh(key) + [
+            {"type": "GroundAnchor", "footprint": [0.4, 0.4], "minHeight": 0.5}]}
     t["RigCrane"] = afloat("kind=crane&h=2.6&span=1&tone=2")
     return t
 
 
 def parking_spot():
-    return {"name": "ParkingSpot", "layer": "Parking",
-            "components": mesh("kind=berthmark&l=8&w=1.5", 1.5)}
+    """The berth marker, built for a ship 8 long and 1.5 wide. Its trigger volumes run
+    along z (the floor points the way in); the drawing runs along x under a holder
+    turned a quarter round, so the two holders scale crosswise. The outline is a little
+    larger than the ship; the walls lie just outside it."""
+    length, beam, wall = 10.0, 2.4, 0.5
+
+    def volume(name, center, size, kind="ColliderHit"):
+        return {"name": name, "layer": "Parking", "position": list(center), "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": list(size)}, {"type": kind}]}
+
+    def drawn(name, part, material):
+        return {"name": name, "layer": "Parking", "components": [
+            {"type": "MeshFilter", "mesh": "gen:berth?part=" + part}, {"type": "MeshRenderer", "materials": [material]}]}
+
+    off_x, off_z = (beam + wall) / 2, (length + wall) / 2
+    walls = [("WallPort", (-off_x, 0, 0), (wall, 1, length + 2 * wall)),
+             ("WallStarboard", (off_x, 0, 0), (wall, 1, length + 2 * wall)),
+             ("WallBow", (0, 0, off_z), (beam, 1, wall)),
+             ("WallStern", (0, 0, -off_z), (beam, 1, wall))]
+    colliders = {"name": "Colliders", "layer": "Parking", "children": [
+        volume("Floor", (0, 0, 0), (beam, 1, length))] + [volume(*w) for w in walls]}
+    glow = {"shader": "Additive", "colors": [{"name": "_TintColor", "value": [0.85, 0.92, 1, 1]}]}
+    graphics = {"name": "Graphics", "layer": "Parking", "rotation": [0, -90, 0], "children": [
+        drawn("Paint", "paint", lit(0.6)), drawn("Posts", "posts", lit(2.5)), drawn("Glow", "glow", glow)]}
+    return {"name": "ParkingSpot", "layer": "Parking", "components": [
+        {"type": "ParkingScript", "floor": "Colliders/Floor", "walls": ["Colliders/" + w[0] for w in walls],
+         "collidersHolder": "Colliders", "graphicHolder": "Graphics",
+         "defaultBoatWidth": 8, "defaultBoatHeight": 1.5},
+        {"type": "BerthLights", "glow": "Graphics/Glow", "lamps": "Graphics/Posts"}],
+        "children": [colliders, graphics]}
 
 
 def select_mission_point():

@@ -1,6 +1,7 @@
 #include "game/world/buildings/BuildingMeshes.h"
 
 #include "engine/core/Log.h"
+#include "game/world/buildings/Greenery.h"
 #include "game/world/buildings/HarbourPieces.h"
 #include "game/world/buildings/OffshoreRig.h"
 #include "game/world/buildings/PortIndustry.h"
@@ -17,7 +18,8 @@ std::shared_ptr<engine::Mesh> BuildingMeshes::Generate(const engine::MeshGenerat
   MeshBuilder builder;
   const bool known = HarbourPieces::Build(kind, params, builder) || PortIndustry::Build(kind, params, builder) ||
                      TownBuildings::Build(kind, params, builder) || OffshoreRig::Build(kind, params, builder) ||
-                     SmallCraft::Build(kind, params, builder);
+                     SmallCraft::Build(kind, params, builder) ||
+                     Greenery::Build(kind, params, builder);
   if (!known) {
     engine::Log::Error("Building mesh: no kind '" + kind + "'");
     return nullptr;

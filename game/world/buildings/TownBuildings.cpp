@@ -12,17 +12,24 @@ struct Palette {
   float roof[3];
 };
 
-// Terracotta roofs of the west, white and blue of the islands, flat sand-coloured roofs of the east.
+// Terracotta roofs over ochre, cream and rose walls in the west, white and blue of the islands, flat
+// sand-coloured roofs of the east.
 const Palette& PaletteOf(const std::string& style, int tone) {
-  static const Palette west[3] = {{{0.93f, 0.86f, 0.7f}, {0.72f, 0.32f, 0.2f}},
-                                  {{0.88f, 0.7f, 0.52f}, {0.65f, 0.28f, 0.18f}},
-                                  {{0.95f, 0.92f, 0.85f}, {0.6f, 0.3f, 0.22f}}};
-  static const Palette greek[3] = {{{0.97f, 0.97f, 0.95f}, {0.2f, 0.4f, 0.75f}},
+  static const Palette west[5] = {{{0.93f, 0.84f, 0.64f}, {0.74f, 0.33f, 0.2f}},
+                                  {{0.9f, 0.66f, 0.46f}, {0.66f, 0.28f, 0.18f}},
+                                  {{0.96f, 0.93f, 0.86f}, {0.62f, 0.31f, 0.22f}},
+                                  {{0.92f, 0.74f, 0.68f}, {0.7f, 0.36f, 0.24f}},
+                                  {{0.95f, 0.87f, 0.52f}, {0.58f, 0.26f, 0.18f}}};
+  static const Palette greek[5] = {{{0.97f, 0.97f, 0.95f}, {0.18f, 0.38f, 0.74f}},
                                    {{0.95f, 0.94f, 0.9f}, {0.72f, 0.34f, 0.22f}},
-                                   {{0.98f, 0.96f, 0.9f}, {0.95f, 0.95f, 0.93f}}};
-  static const Palette east[3] = {{{0.86f, 0.78f, 0.6f}, {0.8f, 0.72f, 0.56f}},
-                                  {{0.92f, 0.88f, 0.78f}, {0.85f, 0.8f, 0.7f}},
-                                  {{0.78f, 0.66f, 0.5f}, {0.7f, 0.6f, 0.45f}}};
+                                   {{0.98f, 0.96f, 0.9f}, {0.95f, 0.95f, 0.93f}},
+                                   {{0.96f, 0.9f, 0.74f}, {0.7f, 0.32f, 0.2f}},
+                                   {{0.9f, 0.93f, 0.96f}, {0.16f, 0.5f, 0.62f}}};
+  static const Palette east[5] = {{{0.86f, 0.77f, 0.58f}, {0.8f, 0.72f, 0.56f}},
+                                  {{0.93f, 0.89f, 0.8f}, {0.86f, 0.8f, 0.7f}},
+                                  {{0.8f, 0.66f, 0.5f}, {0.72f, 0.6f, 0.45f}},
+                                  {{0.97f, 0.96f, 0.93f}, {0.9f, 0.88f, 0.84f}},
+                                  {{0.9f, 0.76f, 0.66f}, {0.8f, 0.68f, 0.58f}}};
   const Palette* set = style == "greek" ? greek : style == "east" ? east : west;
   return set[tone];
 }
@@ -35,7 +42,7 @@ void Ground(MeshBuilder& b, float l, float w) {
 void Block(const engine::MeshGenerators::Params& p, MeshBuilder& b, float defaultHeight, int floors) {
   const float l = p.Float("l", 1.6f), w = p.Float("w", 1.3f), h = p.Float("h", defaultHeight);
   const std::string style = p.Text("style", "west");
-  const Palette& c = PaletteOf(style, p.Int("tone", 0, 0, 2));
+  const Palette& c = PaletteOf(style, p.Int("tone", 0, 0, 4));
   Ground(b, l, w);
   K::Paint(b, c.wall[0], c.wall[1], c.wall[2]);
   b.Box({0, h * 0.5f, 0}, {l, h, w}, false);

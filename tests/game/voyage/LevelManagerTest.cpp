@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "VoyageFixture.h"
+#include "engine/core/GameObject.h"
+#include "game/world/ports/PortsManager.h"
+
+namespace {
+
+using Voyage = VoyageFixture;
+
+// A saved pose the ship never sails from: the voyage starts at the port's rescue point.
+TEST_F(Voyage, AnImpossibleCheckpointStartsAtTheRescuePoint) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const engine::Vector3 poses[] = {{nan, 0, 5}, {-11700, 0, 3800} /* inland of Barcelona */, {90000, 0, 0}};
+  for (const engine::Vector3& pose : poses) {
+    engine::SceneManager::LoadSceneNow("MainScene");
+    Frames(1);
+    Status().SetCurrentPort("Barcelona");
+    Status().SetBoatSerializableTransform(SerializableTransform(pose));
+    LevelManager& voyage = StartVoyage();
+    engine::Transform* rescue = voyage.GetPortsManager()->GetSOSTransform(AllPorts::Barcelona);
+    ASSERT_NE(rescue, nullptr);
+    const engine::Vector3 at = voyage.GetBoatPosition();
+    EXPECT_NEAR(at.x, rescue->position().x, 0.01f) << pose.x;
+    EXPECT_NEAR(at.z, rescue->position().z, 0.01f) << pose.x;
+    EXPECT_TRUE(Logged("cannot be sailed from", engine::LogLevel::Warning));
+  }
+}
+
+TEST_F(Voyage, ANewGameStartsAtTheHomePortsStartPointAndATinyOffsetIsReal) {
+  Boot();
+  Status().SetCurrentPort("Kavala");
+  LevelManager& voyage = StartVoyage();
+  engine::Transform* start = voyage.GetPortsManager()->GetStartTransform(AllPorts::Kavala);
+  ASSERT_NE(start, nullptr);
+  EXPECT_NEAR(voyage.GetBoatPosition().x, start->position().x, 0.01f);
+  EXPECT_NEAR(voyage.GetBoatTransform()->eulerAngles().y, start->eulerAngles().y, 0.01f);
+
+  const engine::Vector3 near = start->position() + engine::Vector3{0, 0, 0.001f};
+  Status().SetBoatSerializableTransform(SerializableTransform(near));
+  engine::SceneManager::LoadSceneNow("MainScene");
+  Frames(1);
+  Status().SetBoatSerializableTransform(SerializableTransform(engine::Vector3{0, 0, 0.001f}));
+  LevelManager& again = StartVoyage();
+  EXPECT_TRUE(Logged("cannot be sailed from", engine::LogLevel::Warning)) << "(0, 0, 0.001) is a real pose, on land";
+  (void)again;
+}
+
+TEST_F(Voyage, TheArrowButtonsSteerTheShip) {
+  LevelManager& voyage = StartVoyage();
+  RunFor(3);
+  ASSERT_TRUE(engine::ScriptHooks::press("TurnRight", true));
+  RunFor(1);
+  EXPECT_GT(voyage.boatEngine->steerInput, 0.5f);
+  engine::ScriptHooks::press("TurnRight", false);
+  RunFor(2);
+  EXPECT_EQ(voyage.boatEngine->steerInput, 0) << "the helm returns when let go";
+}
+
+TEST(WorldShift, TheMapSlidesBackBySpeedLevelLessOne) {
+  const engine::Vector3 velocity{2, 0, -1};
+  EXPECT_EQ(LevelManager::WorldShift(velocity, 0.5f, 1), engine::Vector3(0, 0, 0));
+  EXPECT_EQ(LevelManager::WorldShift(velocity, 1, 3), engine::Vector3(-4, 0, 2));
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/app/ScriptHooks.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameStatusTracker.h"
+#include "game/ship/BoatEngine.h"
+#include "game/voyage/LevelManager.h"
+#include "support/GameFixture.h"
+
+// Starts the Game scene directly, as a continued voyage would, from whatever the
+// test put in the progress store first.
+class VoyageFixture : public GameFixture {
+ protected:
+  static constexpr float kFrame = 1 / 60.f;
+
+  LevelManager& StartVoyage() {
+    engine::SceneManager::LoadSceneNow("Game");
+    Frames(2);
+    LevelManager* voyage = LevelManager::Instance();
+    if (!voyage || !voyage->boatEngine) throw std::runtime_error("no voyage after loading Game");
+    return *voyage;
+  }
+  static GameStatusTracker& Status() { return *GameManager::Instance()->GameStatus(); }
+  static void RunFor(float seconds) { Frames(int(seconds / kFrame + 0.5f)); }
+};
