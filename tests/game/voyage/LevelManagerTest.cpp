@@ -6,6 +6,7 @@
 #include "VoyageFixture.h"
 #include "engine/core/GameObject.h"
 #include "game/world/ports/PortsManager.h"
+#include "game/world/terrain/LandMask.h"
 
 namespace {
 
@@ -39,14 +40,13 @@ TEST_F(Voyage, ANewGameStartsAtTheHomePortsStartPointAndATinyOffsetIsReal) {
   EXPECT_NEAR(voyage.GetBoatPosition().x, start->position().x, 0.01f);
   EXPECT_NEAR(voyage.GetBoatTransform()->eulerAngles().y, start->eulerAngles().y, 0.01f);
 
-  const engine::Vector3 near = start->position() + engine::Vector3{0, 0, 0.001f};
-  Status().SetBoatSerializableTransform(SerializableTransform(near));
+  ASSERT_TRUE(LandMask::Get().IsWater(0, 0.001f));
   engine::SceneManager::LoadSceneNow("MainScene");
   Frames(1);
   Status().SetBoatSerializableTransform(SerializableTransform(engine::Vector3{0, 0, 0.001f}));
   LevelManager& again = StartVoyage();
-  EXPECT_TRUE(Logged("cannot be sailed from", engine::LogLevel::Warning)) << "(0, 0, 0.001) is a real pose, on land";
-  (void)again;
+  EXPECT_NEAR(again.GetBoatPosition().x, 0, 0.01f) << "(0, 0, 0.001) was saved, never a new game";
+  EXPECT_NEAR(again.GetBoatPosition().z, 0.001f, 0.01f);
 }
 
 TEST_F(Voyage, TheArrowButtonsSteerTheShip) {
