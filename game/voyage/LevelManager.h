@@ -120,6 +120,8 @@ class LevelManager : public engine::Component {
   PortsManager* GetPortsManager() const { return portsManager.get(); }
   CameraManager* GetCameraManager() const { return cameraManager.get(); }
   const InputProperties& GetInputProperties() const { return inputProperties; }
+  // Lights the port buildings' windows after 20:00 and before 07:00.
+  void SetBuildingsLights(float hour);
   // How far the map slides in one frame: the ship covers ground speedLevel times
   // faster while its own physics stay as they are.
   static engine::Vector3 WorldShift(const engine::Vector3& velocity, float dt, float speedLevel) {
@@ -143,7 +145,6 @@ class LevelManager : public engine::Component {
   void TimedChecks();
   void CheckPorts();
   void CheckShallowWater();
-  void SetBuildingsLights(float hour);
   float Hour() const;
 
   // One line a scripted test can compare with the save.

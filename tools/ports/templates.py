@@ -4,7 +4,13 @@ HOUSE_TONES = 5
 APARTMENT_TONES = 2
 
 
+# Dark buildings share one material, so the voyage lights every window at dusk at once.
+SHARED_BUILDINGS = {"file": "Materials/Buildings"}
+
+
 def lit(emission=0.0):
+    if emission == 0.0:
+        return SHARED_BUILDINGS
     return {"shader": "Lit", "colors": [{"name": "_Color", "value": [1, 1, 1, 1]}],
             "floats": [{"name": "_Emission", "value": emission}, {"name": "_MKGlowTexStrength", "value": 0},
                        {"name": "_Shininess", "value": 10}]}

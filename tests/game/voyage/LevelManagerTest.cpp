@@ -5,6 +5,7 @@
 
 #include "VoyageFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 #include "game/world/ports/PortsManager.h"
 #include "game/world/terrain/LandMask.h"
 
@@ -58,6 +59,18 @@ TEST_F(Voyage, TheArrowButtonsSteerTheShip) {
   engine::ScriptHooks::press("TurnRight", false);
   RunFor(2);
   EXPECT_EQ(voyage.boatEngine->steerInput, 0) << "the helm returns when let go";
+}
+
+TEST_F(Voyage, WindowsLightUpAfterEightAndGoOutAtSeven) {
+  LevelManager& voyage = StartVoyage();
+  std::shared_ptr<engine::Material> windows = engine::Material::Load("Materials/Buildings");
+  ASSERT_NE(windows, nullptr);
+  const std::pair<float, float> hours[] = {{12, 0}, {20.0f, 0}, {20.01f, 1}, {3, 1}, {6.99f, 1}, {7.0f, 0}};
+  for (auto [hour, emission] : hours) {
+    voyage.SetBuildingsLights(hour);
+    EXPECT_EQ(windows->GetFloat("_Emission"), emission) << hour;
+    EXPECT_EQ(windows->GetFloat("_MKGlowTexStrength"), emission * 0.1f) << hour;
+  }
 }
 
 TEST(WorldShift, TheMapSlidesBackBySpeedLevelLessOne) {
