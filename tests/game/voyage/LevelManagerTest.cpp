@@ -50,6 +50,28 @@ TEST_F(Voyage, ANewGameStartsAtTheHomePortsStartPointAndATinyOffsetIsReal) {
   EXPECT_NEAR(again.GetBoatPosition().z, 0.001f, 0.01f);
 }
 
+// A job taken with a tanker cannot be sailed by a container ship: before the first
+// frame of sailing the ship is at the nearest berth, the job is gone and saved.
+TEST_F(Voyage, AShipOfAnotherCategoryCancelsTheJobAndStartsAtTheNearestBerth) {
+  Boot();
+  Status().SetCurrentPort("Valencia");
+  Status().SaveMission(true, AllPorts::Athens, 5000, 1800);
+  MyBoat container;
+  container.name = BoatName::Container_Ship_0;
+  container.fuel = MyBoat::fullTank;
+  container.damage = MyBoat::intactHull;
+  Status().BuyBoat(container);
+  Status().SetSelectedBoat(BoatName::Container_Ship_0);
+  LevelManager& voyage = StartVoyage();
+  EXPECT_FALSE(Status().ActiveMission());
+  engine::Transform* berth = voyage.GetPortsManager()->GetParkingTransform(AllPorts::Valencia);
+  ASSERT_NE(berth, nullptr);
+  EXPECT_NEAR(voyage.GetBoatPosition().x, berth->position().x, 0.01f);
+  EXPECT_NEAR(voyage.GetBoatPosition().z, berth->position().z, 0.01f);
+  EXPECT_EQ(Status().GetMissionCategory(), BoatCategory::Container);
+  EXPECT_EQ(ReadPlayerFile().destinationPort, "") << "saved at once";
+}
+
 TEST_F(Voyage, TheArrowButtonsSteerTheShip) {
   LevelManager& voyage = StartVoyage();
   RunFor(3);
