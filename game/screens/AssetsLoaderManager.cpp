@@ -180,6 +180,9 @@ void Self::LoadingInterfaceComplete() {
     TriggerLoadingComplete();
     return;
   }
+  // Out of its parking place before it shows: a show animation that only fades (the
+  // driving interface's) would otherwise play far off screen.
+  screen->transform()->SetLocalPosition({0, 0, 0});
   AnimatorManager::onDoneAnimation.Add(this, &Self::InterfaceAnimationComplete);
   animator->SetTrigger("Show");
 }

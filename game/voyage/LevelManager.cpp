@@ -242,6 +242,7 @@ void LevelManager::SailingFrame() {
                                      boatEngine->GetBoatLife(), speedBoostManager->CanUseSpeedBoost(),
                                      inputProperties.lightsOn);
   ShiftWorld();
+  ReportFastPassage();
   SetBuildingsLights(Hour());
   TimedChecks();
 }
@@ -257,6 +258,13 @@ void LevelManager::ShiftWorld() {
   const float level = speedBoostManager->speedLevel;
   if (level <= 1) return;
   mapTerrain->SetPosition(mapTerrain->position() + WorldShift(boatEngine->Velocity(), engine::Time::deltaTime(), level));
+}
+
+void LevelManager::ReportFastPassage() {
+  const bool fast = speedBoostManager->speedLevel > 1.5f;
+  if (fast == fastPassage) return;
+  fastPassage = fast;
+  engine::Log::Info(fast ? "Fast passage engaged" : "Fast passage ended");
 }
 
 void LevelManager::FixedUpdate() {
@@ -377,9 +385,14 @@ void LevelManager::StopBoat() {
   SaveCheckpoint();
 }
 
+// A phone sends the game to the background or closes it without a pause: keep the
+// voyage where it is. A paused voyage wrote its checkpoint already.
 void LevelManager::OnApplicationPause(bool paused) {
-  // A phone sends the game to the background without quitting it: keep the voyage.
-  if (paused && initialized && !isPaused) SaveCheckpoint();
+  if (paused) OnApplicationQuit();
+}
+
+void LevelManager::OnApplicationQuit() {
+  if (initialized && !isPaused && !doNotResume) SaveCheckpoint();
 }
 
 void LevelManager::DropTheAnchor() {}

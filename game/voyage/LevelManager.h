@@ -63,6 +63,7 @@ class LevelManager : public engine::Component {
   void FixedUpdate() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
   // Pause, checkpoints, stops.
   void GamePause(bool leaveSound);
@@ -142,6 +143,7 @@ class LevelManager : public engine::Component {
   void SailingFrame();
   void CameraGestures();
   void ShiftWorld();
+  void ReportFastPassage();
   void TimedChecks();
   void CheckPorts();
   void CheckShallowWater();
@@ -177,6 +179,7 @@ class LevelManager : public engine::Component {
   float updatePortsTimeElapsed = 0;
   float checkIfBoatIsInShallowWaters = 0;
   bool buildingsLit = false;
+  bool fastPassage = false;
   // Shared materials of the port buildings whose windows light up at night.
   std::vector<std::string> buildingsMaterials;
 };
