@@ -8,11 +8,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "game/cameras/CameraInput.h"
 #include "game/cameras/CameraManager.h"
+#include "game/cameras/GenericCameraScript.h"
 #include "game/controls/InGameInterface.h"
 #include "game/controls/IUserInput.h"
 #include "game/controls/UserInputFactory.h"
@@ -22,6 +24,8 @@
 #include "game/core/SettingsManager.h"
 #include "game/environment/GameTimeManager.h"
 #include "game/screens/AssetsLoaderManager.h"
+#include "game/missions/MissionValidator.h"
+#include "game/missions/XPManager.h"
 #include "game/ship/BoatEngine.h"
 #include "game/ship/BoatLoader.h"
 #include "game/ship/BoatVisual.h"
@@ -109,6 +113,13 @@ void LevelManager::LoadLevel() {
   mapTerrain->SetEulerAngles(saved.rotation);
   portsManager = gameObject()->AddComponent<PortsManager>();
   portsManager->Initialize(mapTerrain.get(), nullptr);
+  std::vector<AllPorts> places;
+  for (const ReferencePoint& place : portsManager->GetAllPorts()) places.push_back(place.name);
+  MissionValidator::CancelUnreachableJob(*GameStatus(), places);
+  // A scene may bring its own (the job demos do); there is only ever one.
+  xpManager = engine::FindObjectOfType<XPManager>();
+  if (!xpManager) xpManager = gameObject()->AddComponent<XPManager>();
+  xpManager->Initialize(GameStatus()->MissionXP(), GameStatus()->BonusXP());
 }
 
 bool LevelManager::LoadPlayer() {
@@ -375,6 +386,10 @@ void LevelManager::SaveCheckpoint() {
   if (speedBoostManager) status->SetBoatSpeedBoost(speedBoostManager->HasSpeedBoost());
   status->SetBoatFuel(boatEngine->GetBoatFuel());
   status->SetBoatLife(boatEngine->GetBoatLife());
+  if (xpManager) {
+    status->SetMissionXP(xpManager->MissionXP());
+    status->SetBonusXP(xpManager->BonusXP());
+  }
   status->SetBoatLights(inputProperties.lightsOn);
   status->SaveGameStatus(false);
 }
@@ -395,8 +410,71 @@ void LevelManager::OnApplicationQuit() {
   if (initialized && !isPaused && !doNotResume) SaveCheckpoint();
 }
 
-void LevelManager::DropTheAnchor() {}
-void LevelManager::LevelComplete() {}
+void LevelManager::CheckParkingResult(ParkingResult result, float angle) {
+  if (levelComplete || isPaused) return;
+  parkingResult = result;
+  const bool onJob = GameStatus()->ActiveMission();
+  switch (result) {
+    case ParkingResult::Correct:
+      parkingAngle = angle;
+      if (onJob) SetAnchorButton(true);
+      break;
+    case ParkingResult::OnParking:
+    case ParkingResult::WrongWay:
+      if (onJob) SetAnchorButton(true);
+      break;
+    case ParkingResult::Outside:
+      SetAnchorButton(false);
+      break;
+  }
+}
+
+void LevelManager::SetAnchorButton(bool enabled) {
+  if (inGameInterface) inGameInterface->SetAncoraButton(enabled);
+}
+
+void LevelManager::GetPrizeForParkingResult() {
+  if (dockingMode == DockingMode::Autodocking) {
+    starNumberFromParking = 0;
+    return;
+  }
+  switch (parkingResult) {
+    case ParkingResult::OnParking:
+    case ParkingResult::WrongWay: starNumberFromParking = 3; break;
+    case ParkingResult::Correct: starNumberFromParking = parkingAngle <= 12 ? 5 : 4; break;
+    case ParkingResult::Outside: break;  // the last docking's stars stand
+  }
+}
+
+void LevelManager::DropTheAnchor() {
+  if (!boatEngine) return;
+  if (cameraManager && cameraManager->GetActiveCameraScript()) cameraManager->GetActiveCameraScript()->EnableCamera(false);
+  const std::string destination = GameStatus()->GetDestinationPort();
+  GameStatus()->SetCurrentPort(destination);
+  const auto port = ParseEnum<AllPorts>(destination);
+  if (port) portsManager->DestroyParkingSpot(*port);
+  if (userInput) userInput->SetAccelerationToIdle();
+  boatEngine->FreezeBoat();
+  if (engine::Transform* berth = port ? portsManager->GetParkingTransform(*port) : nullptr) MoveBoatTo(*berth);
+  PauseShip();
+  StopBoat();
+  boatEngine->DropAnchor();
+  GetPrizeForParkingResult();
+  SetAnchorButton(false);
+  Invoke("LevelComplete", [this] { LevelComplete(); }, 4);
+}
+
+void LevelManager::LevelComplete() {
+  if (levelComplete) return;
+  if (engine::Camera* anchor = boatEngine ? boatEngine->GetDropAnchorCamera() : nullptr)
+    anchor->gameObject()->SetActive(false);
+  if (cameraManager && cameraManager->GetActiveCameraScript()) cameraManager->GetActiveCameraScript()->EnableCamera(true);
+  levelComplete = true;
+  ShowCargo(false);
+  if (inGameInterface) inGameInterface->LevelComplete();
+  if (boatEngine) boatEngine->LiftAnchor();
+  tutorialIsActive = false;
+}
 
 void LevelManager::RefuelBoat() {
   GamePause(false);

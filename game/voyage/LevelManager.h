@@ -13,6 +13,7 @@
 #include "game/core/enums/BoatName.h"
 #include "game/core/enums/CountryName.h"
 #include "game/core/enums/DockingMode.h"
+#include "game/core/enums/ParkingResult.h"
 #include "game/core/enums/PrecipitationLevel.h"
 #include "game/core/enums/QualityLevel.h"
 
@@ -32,6 +33,7 @@ class PortsManager;
 class PortProperties;
 class SpeedBoostManager;
 class WaterManager;
+class XPManager;
 
 // The controller of a voyage: builds the sea, the ports, the ship, its cameras and
 // the driving interface, and runs the voyage's state changes. One per Game scene;
@@ -72,6 +74,7 @@ class LevelManager : public engine::Component {
   void StopBoat();
 
   // Docking and completion.
+  void CheckParkingResult(ParkingResult result, float angle);
   void DropTheAnchor();
   void LevelComplete();
   int GetStarsFromParkingQuality() const { return starNumberFromParking; }
@@ -120,6 +123,7 @@ class LevelManager : public engine::Component {
   SpeedBoostManager* GetSpeedBoostManager() const { return speedBoostManager.get(); }
   PortsManager* GetPortsManager() const { return portsManager.get(); }
   CameraManager* GetCameraManager() const { return cameraManager.get(); }
+  XPManager* GetXPManager() const { return xpManager.get(); }
   const InputProperties& GetInputProperties() const { return inputProperties; }
   // Lights the port buildings' windows after 20:00 and before 07:00.
   void SetBuildingsLights(float hour);
@@ -152,6 +156,8 @@ class LevelManager : public engine::Component {
   // One line a scripted test can compare with the save.
   void LogVoyageStart() const;
   void PauseShip();
+  void SetAnchorButton(bool enabled);
+  void GetPrizeForParkingResult();
   void MoveBoatTo(const engine::Transform& target);
   // A pose no voyage could have left: not finite, on land or off the sea.
   bool IsImpossiblePose(const engine::Vector3& position) const;
@@ -167,6 +173,9 @@ class LevelManager : public engine::Component {
   engine::Ref<CameraManager> cameraManager;
   engine::Ref<WaterManager> waterManager;
   engine::Ref<SpeedBoostManager> speedBoostManager;
+  engine::Ref<XPManager> xpManager;
+  ParkingResult parkingResult = ParkingResult::Correct;
+  float parkingAngle = 0;
   std::unique_ptr<IUserInput> userInput;
   InputProperties inputProperties;
   CameraInputProperties cameraInputProperties;

@@ -95,6 +95,37 @@ TEST_F(Voyage, WindowsLightUpAfterEightAndGoOutAtSeven) {
   }
 }
 
+TEST_F(Voyage, StarsFollowTheLastBerthVerdict) {
+  Boot();
+  Status().SetCurrentPort("Barcelona");
+  Status().SaveMission(true, AllPorts::Barcelona, 1000, 100);
+  LevelManager& voyage = StartVoyage();
+  struct Case {
+    DockingMode mode;
+    ParkingResult result;
+    float angle;
+    int stars;
+  };
+  const Case cases[] = {
+      {DockingMode::Captain, ParkingResult::Correct, 12.0f, 5},
+      {DockingMode::Captain, ParkingResult::Correct, 12.01f, 4},
+      {DockingMode::Captain, ParkingResult::OnParking, 0, 3},
+      {DockingMode::Captain, ParkingResult::Outside, 0, 3},  // the previous docking's stars stand
+      {DockingMode::Captain, ParkingResult::WrongWay, 40, 3},
+      {DockingMode::Autodocking, ParkingResult::Correct, 1, 0},
+  };
+  for (const Case& c : cases) {
+    voyage.dockingMode = c.mode;
+    voyage.CheckParkingResult(c.result, c.angle);
+    voyage.DropTheAnchor();
+    EXPECT_EQ(voyage.starNumberFromParking, c.stars) << int(c.result) << " " << c.angle;
+  }
+  engine::Transform* berth = voyage.GetPortsManager()->GetParkingTransform(AllPorts::Barcelona);
+  EXPECT_NEAR(voyage.GetBoatPosition().x, berth->position().x, 0.01f) << "the anchor sets the ship on the berth";
+  RunFor(4.1f);
+  EXPECT_TRUE(voyage.levelComplete) << "the job completes 4 s after the anchor";
+}
+
 TEST(WorldShift, TheMapSlidesBackBySpeedLevelLessOne) {
   const engine::Vector3 velocity{2, 0, -1};
   EXPECT_EQ(LevelManager::WorldShift(velocity, 0.5f, 1), engine::Vector3(0, 0, 0));

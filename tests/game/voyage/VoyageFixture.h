@@ -15,6 +15,8 @@ class VoyageFixture : public GameFixture {
   static constexpr float kFrame = 1 / 60.f;
 
   LevelManager& StartVoyage() {
+    // A booted game would go on to its title screen and end the voyage.
+    if (GameManager* booted = GameManager::Instance()) booted->CancelInvoke("LoadGraphics");
     engine::SceneManager::LoadSceneNow("Game");
     Frames(2);
     LevelManager* voyage = LevelManager::Instance();
