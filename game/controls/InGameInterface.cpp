@@ -1,5 +1,7 @@
 #include "game/controls/InGameInterface.h"
 
+#include "game/docking/Autodocking.h"
+
 #include <cmath>
 #include <string>
 
@@ -23,6 +25,7 @@
 #include "game/core/GameStatusTracker.h"
 #include "game/core/GeneralFunctions.h"
 #include "game/core/save/SavedProperties.h"
+#include "game/radar/RadarManager.h"
 #include "game/screens/AnimatorManager.h"
 #include "game/screens/AssetsLoaderManager.h"
 #include "game/screens/UserInputManager.h"
@@ -95,6 +98,7 @@ void Self::TriggerShowTextEvent(const std::string& txt, int priority, bool showS
 }
 
 void Self::Fields(engine::FieldVisitor& v) {
+  v.Field("radarManager", radarManager);
   v.Field("cameraNumberText", cameraNumberText);
   v.Field("mainEngine", mainEngine);
   v.Field("frontEngine", frontEngine);
@@ -355,7 +359,8 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
     Tap();
     OpenPopup("SOSPopup");
   } else if (name == "ZoomInButton" || name == "ZoomOutButton") {
-    Tap();  // the radar zooms itself once it is wired in
+    Tap();
+    if (radarManager) radarManager->ZoomMap(name == "ZoomInButton" ? 1 : -1);
   } else if (name == "HornButton") {
     if (level) level->BoatHorn();
   } else if (name == "HelpButton" || name == "HelpCloseButton") {
@@ -493,7 +498,8 @@ void Self::PopupWasClosed(const std::string& name) {
   }
   if (name == "DockingModePopup" && level) {
     if (level->dockingMode == DockingMode::Autodocking) {
-      level->DropTheAnchor();
+      // The ship is brought in visibly; it anchors when it lies on the berth.
+      if (!Autodocking::DockPlayerShip(*level)) level->DropTheAnchor();
     } else {
       PlayDockingVoice();
       Invoke("PlayDockingVoice", [this] { PlayDockingVoice(); }, 15);

@@ -18,6 +18,7 @@
 namespace engine {
 struct AnimatorStateInfo;
 }
+class RadarManager;
 
 // The driving interface of a voyage: engine levers with RPM and LEDs, speed, fuel and
 // hull gauges, the message box, the steering widgets of the control scheme and the
@@ -37,6 +38,7 @@ class InGameInterface : public GenericInterfaceController {
   static constexpr float speedDisplayFactor = 5;
 
   // Authored on the template.
+  engine::Ref<RadarManager> radarManager;
   engine::Ref<engine::ui::Text> cameraNumberText;
   EngineProperties mainEngine, frontEngine, backEngine;
   engine::Ref<engine::ui::Text> speedText;

@@ -16,6 +16,8 @@
 #include "game/cameras/CameraManager.h"
 #include "game/cameras/GenericCameraScript.h"
 #include "game/controls/InGameInterface.h"
+#include "game/docking/ParkingScript.h"
+#include "game/radar/RadarManager.h"
 #include "game/controls/IUserInput.h"
 #include "game/controls/UserInputFactory.h"
 #include "game/core/GameManager.h"
@@ -63,6 +65,8 @@ void LevelManager::Fields(engine::FieldVisitor& v) { v.Field("buildingsMaterials
 
 void LevelManager::Awake() {
   if (!instance_) instance_ = this;
+  ParkingScript::onParking.Add(this, &LevelManager::CheckParkingResult);
+  RadarManager::onPortLimitReached.Add(this, &LevelManager::RadarManager_onPortLimitReached);
 }
 
 void LevelManager::Start() {
@@ -200,6 +204,7 @@ void LevelManager::LoadInterface() {
   inGameInterface = current->GetComponent<InGameInterface>();
   if (!inGameInterface) return;
   inGameInterface->Initialize();
+  if (RadarManager* radar = inGameInterface->radarManager.get()) radar->Initialize();
   inGameInterface->SetAncoraButton(false);
 }
 
@@ -429,6 +434,16 @@ void LevelManager::CheckParkingResult(ParkingResult result, float angle) {
   }
 }
 
+void LevelManager::RadarManager_onPortLimitReached() {
+  if (tutorialIsActive || !inGameInterface) return;
+  inGameInterface->ShowDockingModePopup();
+  GamePause(false);
+}
+
+void LevelManager::RemoveDestinationImage() {
+  if (RadarManager* radar = inGameInterface ? inGameInterface->radarManager.get() : nullptr) radar->RemoveDestinationImage();
+}
+
 void LevelManager::SetAnchorButton(bool enabled) {
   if (inGameInterface) inGameInterface->SetAncoraButton(enabled);
 }
@@ -469,6 +484,7 @@ void LevelManager::LevelComplete() {
   if (engine::Camera* anchor = boatEngine ? boatEngine->GetDropAnchorCamera() : nullptr)
     anchor->gameObject()->SetActive(false);
   if (cameraManager && cameraManager->GetActiveCameraScript()) cameraManager->GetActiveCameraScript()->EnableCamera(true);
+  RemoveDestinationImage();
   levelComplete = true;
   ShowCargo(false);
   if (inGameInterface) inGameInterface->LevelComplete();
@@ -500,6 +516,7 @@ void LevelManager::SOSBoat(bool categoryWasChanged) {
   engine::Transform* target;
   if (categoryWasChanged) {
     target = portsManager->GetClosestParkingTransform();
+    RemoveDestinationImage();
     GameStatus()->SaveMission(false, AllPorts{}, 0, 0);
     speedBoostManager->RemoveSpeedBoost();
     ShowCargo(false);
@@ -595,6 +612,8 @@ void LevelManager::RefreshParkingSpots(const std::string& portName) {
 
 void LevelManager::OnDestroy() {
   CancelInvoke();
+  ParkingScript::onParking.RemoveAll(this);
+  RadarManager::onPortLimitReached.RemoveAll(this);
   engine::Time::SetTimeScale(1);
   if (instance_.get() == this) instance_ = {};
   DamageManager::DestroyInstance();

@@ -157,6 +157,8 @@ class LevelManager : public engine::Component {
   void LogVoyageStart() const;
   void PauseShip();
   void SetAnchorButton(bool enabled);
+  void RadarManager_onPortLimitReached();
+  void RemoveDestinationImage();
   void GetPrizeForParkingResult();
   void MoveBoatTo(const engine::Transform& target);
   // A pose no voyage could have left: not finite, on land or off the sea.

@@ -1,5 +1,5 @@
 """The driving interface of a voyage: engine console, helm widgets, speed dashboard,
-gauges, radar frame, message box and the keyboard help card."""
+gauges, the radar, message box and the keyboard help card."""
 
 import os
 
@@ -261,37 +261,127 @@ def top_left():
     ], position=(24, -20))
 
 
+RADAR_SIZE = 380
+# The chart is clipped to the square inside the frame's disc; a bezel ring over it hides the corners.
+RADAR_SCREEN = 264
+RADAR_RADIUS = 132
+RADAR_GREEN = "#7FE3D4FF"
+ICON_CARET_UP = "\uf0d8"
+ICON_LOCATION = "\uf124"
+PIN_PORT = "gen:circle?radius=32&border=0"
+PIN_PORT_DESTINATION = "gen:circle?radius=32&border=10"
+PIN_RIG = "gen:rounded?radius=4&border=0"
+PIN_RIG_DESTINATION = "gen:rounded?radius=6&border=5"
+
+
+def radar_pin():
+    """A place on the radar: a small dot (a square for a rig) and its name above it."""
+    tag = node("TagUp", rect(pivot=(0.5, 0), size=(110, 26)), [image(rounded(9), "#041A2AB8")], [
+        node("Text", stretch(), [text("", 18, "Bold", WHITE, best_fit=False)])], position=(0, 11), active=False)
+    return node("RadarPin", rect(size=(0, 0)), [{
+        "type": "PortNameTag", "pinImage": "Pin", "labelPadding": 9,
+        "tagAlignament": [{"position": "Up", "tagImage": "TagUp", "portNameText": "TagUp/Text"}]}], [
+        node("Halo", rect(size=(22, 22)), [image("gen:circle?radius=32&border=0", "#02080F8C")]),
+        node("Pin", rect(size=(14, 14)), [image(PIN_PORT, WHITE)]),
+        tag,
+    ])
+
+
+def compass_card(size):
+    """Bearing ticks and the four letters, turned with the chart by the radar."""
+    ticks = [rotated(node(f"Tick{i}", rect(size=(3 if i % 3 else 4, size - 12)), [], [
+        node("Top", rect((0.5, 1), pivot=(0.5, 1), size=(3 if i % 3 else 4, 16 if i % 3 else 22)),
+             [image(None, "#FFFFFF8C" if i % 3 else GOLD)])]), i * 30)
+        for i in range(12) if i % 3]
+    marks = [node(f"Mark{m}", rect(size=(44, 44)), [text(m, 28, "Bold", GOLD if m == "N" else WHITE, best_fit=False)],
+                  position=(x * (size / 2 - 27), y * (size / 2 - 27)))
+             for m, x, y in [("N", 0, 1), ("E", 1, 0), ("S", 0, -1), ("W", -1, 0)]]
+    return node("CompassCard", stretch(), [], [*ticks, *marks])
+
+
+def radar_screen():
+    """The disc the chart turns in: chart and range rings, the sweep, the heading line;
+    the radar adds its pins on top."""
+    rings = [node(f"RangeRing{i}", rect(size=(2 * RADAR_RADIUS * f, 2 * RADAR_RADIUS * f)),
+                  [image("gen:circle?radius=128&border=2", "#7FE3D459")]) for i, f in ((1, 1 / 3), (2, 2 / 3))]
+    chart = node("ZoomMap", rect(size=(0, 0)), [], [
+        # The chart's own scale sets the range at zoom 1 (about 215 km).
+        {**node("Range", rect(size=(0, 0)), [], [
+            node("ScrollRectMap", rect(size=(0, 0)), [], [
+                node("Chart", rect(size=(4150, 2048)), [image("WorldMap/chart", "#A9C9D4FF", "Simple")]),
+                node("Pins", rect(size=(0, 0))),
+            ])]), "scale": [0.6, 0.6, 1]},
+    ])
+    sweep = node("Scan", stretch(), [image(None, RADAR_GREEN), {"type": "RadarSweepArt", "trailDegrees": 80,
+                                                                 "peakAlpha": 0.62}], [
+        node("Beam", rect(pivot=(0.5, 0), size=(3, RADAR_RADIUS)), [image(None, "#C9FFF5D9")]),
+    ])
+    return node("RadarScreen", rect(size=(RADAR_SCREEN, RADAR_SCREEN)),
+                [image("gen:circle?radius=128&border=0", "#041A2AFF"), {"type": "Mask", "showMaskGraphic": True}], [
+        chart,
+        node("Glass", stretch(), [image("gen:circle?radius=128&border=0", "#03121E4D")]),
+        *rings,
+        node("CrossH", rect(size=(RADAR_SCREEN, 2)), [image(None, "#7FE3D433")]),
+        node("CrossV", rect(size=(2, RADAR_SCREEN)), [image(None, "#7FE3D433")]),
+        node("HeadingLine", rect(pivot=(0.5, 0), size=(2, RADAR_RADIUS)), [image(None, "#FFFFFF73")]),
+        sweep,
+    ])
+
+
 def radar():
-    size = 340
-    marks = [("N", 0, 1), ("E", 1, 0), ("S", 0, -1), ("W", -1, 0)]
-    ring_marks = [node(f"Mark{m}", rect(size=(44, 44)), [text(m, 26, "Bold", GOLD if m == "N" else WHITE,
-                                                                best_fit=False)],
-                       position=(x * (size / 2 - 26), y * (size / 2 - 26))) for m, x, y in marks]
-    ticks = [rotated(node(f"Tick{i}", rect(size=(4, size - 8)), [], [
-        node("Top", rect((0.5, 1), pivot=(0.5, 1), size=(4, 14)), [image(None, "#FFFFFF80")]),
-        node("Bottom", rect((0.5, 0), pivot=(0.5, 0), size=(4, 14)), [image(None, "#FFFFFF80")])]), i * 30 + 15)
-        for i in range(6)]
-    # The screen the radar draws on; it stays empty until the radar is wired in.
-    screen = node("RadarScreen", rect(size=(size - 70, size - 70)), [image("gen:circle?radius=128&border=0",
-                                                                            "#03121ECC")], [
-        node("RangeRing", rect(size=(size * 0.5, size * 0.5)), [image("gen:circle?radius=128&border=2", "#4FD1A540")]),
-        node("CrossH", rect(size=(size - 70, 2)), [image(None, "#4FD1A526")]),
-        node("CrossV", rect(size=(2, size - 70)), [image(None, "#4FD1A526")]),
+    size = RADAR_SIZE
+    arrow = node("Destination", rect(size=(0, 0)), [], [
+        node("Tip", rect(size=(44, 44)), [], [
+            node("Glow", rect(size=(46, 46)), [image("gen:circle?radius=32&border=0", "#02080FB3")]),
+            node("Ring", rect(size=(46, 46)), [image("gen:circle?radius=32&border=4", GOLD)]),
+            node("Arrow", stretch(), [text(ICON_CARET_UP, 44, "Icons", GOLD, best_fit=False)], position=(0, 4)),
+        ], position=(0, RADAR_RADIUS - 28)),
+    ], active=False)
+    ship = node("PlayerOnRadar", rect(size=(34, 34)), [], [
+        node("Shadow", rect(size=(30, 30)), [image("gen:circle?radius=32&border=0", "#02080FB3")]),
+        rotated(node("Mark", stretch(), [text(ICON_LOCATION, 24, "Icons", WHITE, best_fit=False)]), 45),
     ])
     frame = node("RadarFrame", rect((1, 1), pivot=(1, 1), size=(size, size)), [], [
-        node("Shadow", rect(size=(size + 40, size + 40)), [image("gen:shadow?radius=128&blur=20", "#00000077")],
+        node("Shadow", rect(size=(size + 44, size + 44)), [image("gen:shadow?radius=128&blur=20", "#00000077")],
              position=(0, -8)),
         node("Bezel", stretch(), [image("gen:circle?radius=128&border=0", NAVY)]),
-        screen,
-        node("CompassRing", stretch(), [image("gen:circle?radius=128&border=6", GOLD)]),
-        node("InnerRing", rect(size=(size - 66, size - 66)), [image("gen:circle?radius=128&border=3", "#FFFFFF55")]),
-        *ticks, *ring_marks,
+        radar_screen(),
+        node("BezelCover", stretch(), [image("gen:circle?radius=128&border=38", NAVY)]),
+        node("InnerRing", rect(size=(2 * RADAR_RADIUS + 6, 2 * RADAR_RADIUS + 6)),
+             [image("gen:circle?radius=128&border=3", "#FFFFFF59")]),
+        compass_card(size),
+        node("CompassRing", stretch(), [image("gen:circle?radius=128&border=5", GOLD)]),
+        arrow, ship,
     ])
-    return node("Radar", rect((1, 1), pivot=(1, 1), size=(size + 20, size + 20)), [], [
-        frame,
-        hud_button("ZoomInButton", ICON_ZOOM_IN, 78, anchor=(0, 0), position=(36, 96)),
-        hud_button("ZoomOutButton", ICON_ZOOM_OUT, 78, anchor=(0, 0), position=(96, 36)),
-        hud_button("RadarButton", ICON_MAP, 78, anchor=(0, 1), position=(36, -36)),
+    plate = glass("DistancePlate", (330, 78), anchor=(1, 1), pivot=(0.5, 1), position=(-size / 2, -size - 12),
+                  radius=26, children=[
+                      node("DistanceText", rect((0, 1), (1, 1), pivot=(0.5, 1), size=(-32, 40)),
+                           [text("-", 26, "Bold", WHITE, best_fit=True)], position=(0, -6)),
+                      node("RangeText", rect((0, 0), (1, 0), pivot=(0.5, 0), size=(-32, 26)),
+                           [text("", 18, "Regular", "#BFF5ECFF", best_fit=False)], position=(0, 8))])
+    manager = {
+        "type": "RadarManager", "pinTemplate": "Interfaces/RadarPin",
+        "pinsHolder": "@/RadarFrame/RadarScreen/ZoomMap/Range/ScrollRectMap/Pins",
+        "radarScan": "@/RadarFrame/RadarScreen/Scan",
+        "radarDestination": "@/RadarFrame/Destination",
+        "playerOnRadar": "@/RadarFrame/PlayerOnRadar",
+        "scrollRectMap": "@/RadarFrame/RadarScreen/ZoomMap/Range/ScrollRectMap",
+        "zoomMap": "@/RadarFrame/RadarScreen/ZoomMap",
+        "compassCard": "@/RadarFrame/CompassCard",
+        "distanceToDetinationText": "@/DistancePlate/DistanceText",
+        "rangeText": "@/DistancePlate/RangeText",
+        "normalPinSprite": PIN_PORT, "destinationPinSprite": PIN_PORT_DESTINATION,
+        "normalOilRigSprite": PIN_RIG, "destinationOilRigSprite": PIN_RIG_DESTINATION,
+        "tagSprite": rounded(9), "normalPinColor": "#F4F1E6FF", "oilRigPinColor": RADAR_GREEN,
+        "destinationPinColor": GOLD, "screenRadius": RADAR_RADIUS,
+    }
+    # The chart and zoom buttons stand in a row by the disc's upper left, above where the
+    # message box slides in on every screen shape.
+    return node("Radar", rect((1, 1), pivot=(1, 1), size=(size + 290, size + 90)), [manager], [
+        frame, plate,
+        hud_button("RadarButton", ICON_MAP, 78, anchor=(0, 1), position=(90, -48)),
+        hud_button("ZoomOutButton", ICON_ZOOM_OUT, 78, anchor=(0, 1), position=(184, -48)),
+        hud_button("ZoomInButton", ICON_ZOOM_IN, 78, anchor=(0, 1), position=(278, -48)),
     ], position=(-24, -24))
 
 
@@ -407,6 +497,7 @@ def in_game_interface():
         "messageText": "Hud/MessageArea/MessageBox/MessageText",
         "sosButton": "Hud/MessageArea/MessageBox/SosButton",
         "helpPanel": "HelpPanel",
+        "radarManager": "Hud/Radar",
     }
     move_camera = node("MoveCameraButton", stretch(), [image(None, CLEAR, raycast=True),
                                                        {"type": "MyButton", "transition": "None"}])
@@ -426,3 +517,4 @@ def in_game_interface():
 
 def write_in_game_interface(assets):
     write(os.path.join(assets, "Interfaces", "InGameInterface.json"), in_game_interface())
+    write(os.path.join(assets, "Interfaces", "RadarPin.json"), finish(radar_pin()))

@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameStatusTracker.h"
 #include "game/core/SettingsManager.h"
+#include "game/docking/ParkingScript.h"
 #include "game/voyage/LevelManager.h"
 #include "game/world/ports/ServicePoint.h"
 
@@ -187,6 +188,9 @@ engine::Routine PortsManager::PlaceMarker(engine::Ref<Transform> point, const ch
   world.y = 0;
   marker->transform()->SetPosition(world);
   marker->transform()->SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
+  // A berth fits the ship that is to dock in it.
+  if (auto* berth = marker->GetComponent<ParkingScript>())
+    if (LevelManager* level = LevelManager::Instance()) berth->ScaleParkingSpot(level->GetBoatWidth(), level->GetBoatHeight());
   for (ServicePoint* service : marker->GetComponentsInChildren<ServicePoint>(true)) service->SetPort(place);
 }
 

@@ -1,0 +1,77 @@
+#include "game/voyage_popups/DockingModePopup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/FieldVisitor.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameStatusTracker.h"
+#include "game/missions/NumberText.h"
+#include "game/missions/XPManager.h"
+#include "game/screens/AssetsLoaderManager.h"
+#include "game/screens/MyButton.h"
+#include "game/title/PopupTexts.h"
+#include "game/voyage/LevelManager.h"
+#include "game/voyage_popups/ServiceTexts.h"
+
+REGISTER_COMPONENT(DockingModePopup);
+
+void DockingModePopup::Fields(engine::FieldVisitor& v) {
+  v.Field("dockingOptionsText", dockingOptionsText);
+  v.Field("autoText", autoText);
+  v.Field("captainText", captainText);
+  v.Field("dockAutoText", dockAutoText);
+  v.Field("dockCaptainText", dockCaptainText);
+  v.Field("xpBonusText", xpBonusText);
+  v.Field("coinValue", coinValue);
+  v.Field("noticeText", noticeText);
+  v.Field("videoButton", videoButton);
+  v.Field("videoCost", videoCost);
+}
+
+void DockingModePopup::Start() {
+  GenericPopup::Start();
+  SetText(dockingOptionsText, UpperText(TextIds::DockingOptions));
+  SetText(autoText, UpperText(TextIds::Auto));
+  SetText(captainText, UpperText(TextIds::Captain));
+  SetText(dockAutoText, UpperText(TextIds::Dock));
+  SetText(dockCaptainText, UpperText(TextIds::Dock));
+  SetText(xpBonusText, "+" + NumberText::Grouped(XPManager::GetDockingBonus(DockingMode::Captain)) + " XP");
+  SetText(coinValue, NumberText::Grouped(videoCost));
+  if (auto* notice = noticeText.get()) notice->gameObject()->SetActive(false);
+  // No advertising platform on this build: the video way in stays shut.
+  if (auto* button = videoButton.get())
+    if (auto* b = button->GetComponent<MyButton>()) b->SetInteractable(false);
+}
+
+void DockingModePopup::PerformClickActionsPopup(engine::GameObject* button, int id) {
+  GenericPopup::PerformClickActionsPopup(button, id);
+  const std::string& name = button->name();
+  if (name == "CaptainModeButton")
+    Choose(DockingMode::Captain);
+  else if (name == "AutodockingCoinsButton")
+    BuyAutodocking();
+}
+
+void DockingModePopup::BuyAutodocking() {
+  GameStatusTracker* status = GameStatus();
+  if (status->TotalCredits() < videoCost) {
+    engine::Log::Info("DockingModePopup: not enough credits for autodocking, opening the credit shop");
+    if (auto* notice = noticeText.get()) {
+      notice->SetText(TextOrDefault("NotEnoughCredits", "NOT ENOUGH CREDITS"));
+      notice->gameObject()->SetActive(true);
+    }
+    if (engine::Resources::HasTemplate("Popups/CoinsShopPopup")) AssetsLoader()->Load("CoinsShopPopup", nullptr);
+    return;
+  }
+  status->SetTotalCredits(status->TotalCredits() - videoCost);
+  Choose(DockingMode::Autodocking);
+}
+
+void DockingModePopup::Choose(DockingMode mode) {
+  GameStatus()->SetDockingMode(mode);
+  if (LevelManager* level = LevelManager::Instance()) level->dockingMode = mode;
+  GameStatus()->SaveGameStatus(false);
+  ClosePopup(true, nullptr);
+}
