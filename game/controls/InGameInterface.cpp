@@ -322,7 +322,8 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
   } else if (name == "PauseButton") {
     Tap();
     if (level) level->GamePause(false);
-    if (level && level->tutorialIsActive) {
+    // Until the tutorial's pause card exists, the first voyage pauses into the harbor too.
+    if (level && level->tutorialIsActive && engine::Resources::HasTemplate("Popups/Tutorials/TutorialPausePopup")) {
       OpenPopup("Tutorials/TutorialPausePopup");
     } else {
       AssetsLoader()->Load("HarborInterface", LoadingType::Interface, InterfaceLoadingType::UseLoadingScreen, false);

@@ -25,6 +25,8 @@
 #include "game/core/GeneralFunctions.h"
 #include "game/core/SettingsManager.h"
 #include "game/environment/GameTimeManager.h"
+#include "game/online/GameServices.h"
+#include "game/screens/AnimatorManager.h"
 #include "game/screens/AssetsLoaderManager.h"
 #include "game/missions/MissionValidator.h"
 #include "game/missions/XPManager.h"
@@ -568,8 +570,43 @@ void LevelManager::SkipToDestination() {
   StopBoat();
 }
 
-void LevelManager::OpenHarbor() {}
-void LevelManager::DisableHarbor() {}
+// Harbor mode: the voyage lies paused behind the harbor menu until the player goes
+// back to sea.
+void LevelManager::OpenHarbor() {
+  AssetsLoaderManager::onMiddleTransitionReached.Add(this, &LevelManager::ActivateHarbor);
+  inGameInterface = {};
+  if (GameStatus()->RealGameTime() >= std::chrono::hours{5}) GameServices::UnlockAchievement(AchievementNames::PuttingInTheHours);
+}
+
+void LevelManager::ActivateHarbor() {
+  AssetsLoaderManager::onMiddleTransitionReached.Remove(this, &LevelManager::ActivateHarbor);
+  // The harbor's own showcase is not built yet: the paused voyage stays in view.
+}
+
+void LevelManager::DisableHarbor() {
+  AnimatorManager::onDoneAnimation.Add(this, &LevelManager::InterfaceAnimationDone);
+  AssetsLoaderManager::onMiddleTransitionReached.Add(this, &LevelManager::DeactivateHarbor);
+}
+
+void LevelManager::DeactivateHarbor() {
+  AssetsLoaderManager::onMiddleTransitionReached.Remove(this, &LevelManager::DeactivateHarbor);
+  LoadInterface();
+  ChangeBoat();
+}
+
+void LevelManager::InterfaceAnimationDone(const engine::AnimatorStateInfo& state) {
+  if (!state.IsName("ShowInterfaceAnimation")) return;
+  AnimatorManager::onDoneAnimation.Remove(this, &LevelManager::InterfaceAnimationDone);
+  AssetsLoaderManager* loader = GameManager::Instance()->AssetsLoader();
+  if (engine::GameObject* current = loader ? loader->GetCurrentInterface() : nullptr)
+    inGameInterface = current->GetComponent<InGameInterface>();
+}
+
+// Only the livery can change until ships can be bought in the harbor.
+void LevelManager::ChangeBoat() {
+  if (!boatEngine) return;
+  boatEngine->ApplyVisual(GameStatus()->GetMyBoatVisualUpgrade(GameStatus()->SelectedBoat()));
+}
 void LevelManager::StartTakingPicture() {}
 
 void LevelManager::ChangeCamera() {
@@ -614,6 +651,8 @@ void LevelManager::OnDestroy() {
   CancelInvoke();
   ParkingScript::onParking.RemoveAll(this);
   RadarManager::onPortLimitReached.RemoveAll(this);
+  AssetsLoaderManager::onMiddleTransitionReached.RemoveAll(this);
+  AnimatorManager::onDoneAnimation.RemoveAll(this);
   engine::Time::SetTimeScale(1);
   if (instance_.get() == this) instance_ = {};
   DamageManager::DestroyInstance();

@@ -20,6 +20,7 @@
 namespace engine {
 class Transform;
 class GameObject;
+struct AnimatorStateInfo;
 }  // namespace engine
 class BoatEngine;
 class BoatVisual;
@@ -157,6 +158,10 @@ class LevelManager : public engine::Component {
   void LogVoyageStart() const;
   void PauseShip();
   void SetAnchorButton(bool enabled);
+  void ActivateHarbor();
+  void DeactivateHarbor();
+  void InterfaceAnimationDone(const engine::AnimatorStateInfo& state);
+  void ChangeBoat();
   void RadarManager_onPortLimitReached();
   void RemoveDestinationImage();
   void GetPrizeForParkingResult();

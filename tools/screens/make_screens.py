@@ -184,6 +184,7 @@ def main():
     write(os.path.join(ASSETS, "Scenes", "Harbor.json"), harbor_scene())
     __import__("map_popup").write_all(ASSETS)
     __import__("in_game_interface").write_in_game_interface(ASSETS)
+    __import__("harbor_interface").write_harbor_interface(ASSETS)
     __import__("service_popups").write_all(ASSETS)
     __import__("job_popups").write_all(ASSETS)
 
