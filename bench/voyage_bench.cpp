@@ -1,0 +1,67 @@
+// A whole voyage frame without rendering: the controller, the ship's physics, the
+// cameras, the interface, the ports' streaming and the terrain, at a port and in open
+// sea. Prints median and 95th-percentile microseconds and the peak resident memory;
+// run it on purpose, it is not a test.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/GameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "game/ship/BoatEngine.h"
+#include "game/voyage/LevelManager.h"
+
+namespace {
+
+void Frames(int n) {
+  for (int i = 0; i < n; ++i) engine::GameLoop::Frame(1.0f / 60.0f);
+}
+
+void Measure(const char* where) {
+  std::vector<double> us;
+  for (int i = 0; i < 600; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    engine::GameLoop::Frame(1.0f / 60.0f);
+    us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(us.begin(), us.end());
+  std::printf("%-10s median %7.0f us   p95 %7.0f us\n", where, us[us.size() / 2], us[us.size() * 95 / 100]);
+}
+
+long PeakKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+}  // namespace
+
+int main() {
+  engine::Log::SetEcho(false);
+  char folder[] = "/tmp/marenostrum-voyage-bench-XXXXXX";
+  engine::Application::SetPersistentDataPath(mkdtemp(folder));
+  engine::Application::SetHeadless(true);
+  engine::Screen::SetSize(1280, 720);
+  engine::SceneManager::LoadSceneNow("Game");
+  Frames(180);  // the port and the land stream in
+  LevelManager* voyage = LevelManager::Instance();
+  if (!voyage || !voyage->boatEngine) {
+    std::puts("voyage_bench: the voyage did not start; nothing measured");
+    return 1;
+  }
+  std::puts("voyage frame without rendering, 1280x720 interface layout:");
+  Measure("in port");
+  voyage->GetBoatTransform()->SetPosition({-5000, 0, -2000});
+  Frames(240);
+  Measure("open sea");
+  std::printf("peak resident memory %ld MB\n", PeakKb() / 1024);
+  return 0;
+}
