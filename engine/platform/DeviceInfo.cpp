@@ -1,9 +1,12 @@
 #include "engine/platform/DeviceInfo.h"
 
+#include <SDL.h>
 #include <sys/sysinfo.h>
 
 #include <cstdlib>
 #include <string_view>
+
+#include "engine/platform/Application.h"
 
 namespace engine {
 namespace {
@@ -40,6 +43,11 @@ std::string DeviceInfo::systemLanguage() {
   for (auto& [code, name] : kLanguages)
     if (locale.substr(0, 2) == code) return name;
   return "English";
+}
+
+bool DeviceInfo::hasTouchScreen() {
+  if (Application::isHeadless() || touchForTests_) return true;
+  return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetNumTouchDevices() > 0;
 }
 
 }  // namespace engine

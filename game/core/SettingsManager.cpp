@@ -24,7 +24,8 @@ SettingsProperties DefaultSettings(float width, float height) {
   s.defaultDeviceResolution = {width, height};
   s.quality = {QualityLevel::Medium, QualityLevel::Medium};
   s.language = LanguageDetection::GetDeviceLanguage();
-  s.input = InputOptions::Arrows;
+  // Touch devices steer with the on-screen arrows; a desktop with the keyboard.
+  s.input = engine::DeviceInfo::hasTouchScreen() ? InputOptions::Arrows : InputOptions::Keyboard;
   s.tiltSensitivity = 1;
   return s;
 }

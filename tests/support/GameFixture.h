@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/platform/WebRequest.h"
@@ -45,6 +46,7 @@ class GameFixture : public testing::Test {
     UseAssetsAt(MN_DEFAULT_ASSETS_DIR);
     engine::Screen::SetSize(1920, 1080);
     engine::QualitySettings::SetQualityLevel(1);
+    engine::DeviceInfo::SetTouchScreenForTests(true);
     Clock::SetOverride(StartInstant());
     FbFunctions::logMessage.clear();
   }
