@@ -1,6 +1,8 @@
 #include "engine/render/BuiltinMeshes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/MeshGenerators.h"
 
@@ -68,6 +70,34 @@ std::shared_ptr<Mesh> Plane(const MeshGenerators::Params& p) {
   return mesh;
 }
 
+// Where the grid lines of a sea fall along one axis: every `cell` metres across the
+// middle (a whole number of cells each side), then widening towards the edge, where the
+// waves have flattened out and only the colour of the water is left to draw.
+std::vector<float> SeaLines(float half, float detail, float cell, int outer) {
+  const int inner = std::max(1, int(std::round(detail / cell)));
+  detail = float(inner) * cell;
+  std::vector<float> lines;
+  const float reach = half - detail;
+  // (k / outer)^power grows from one cell at the first step to the whole reach.
+  const float power = reach > cell ? std::log(cell / reach) / std::log(1.0f / float(outer)) : 1.0f;
+  for (int k = outer; k >= 1 && reach > 0; --k) lines.push_back(-detail - reach * std::pow(float(k) / float(outer), power));
+  for (int k = -inner; k <= inner; ++k) lines.push_back(float(k) * cell);
+  for (int k = 1; k <= outer && reach > 0; ++k) lines.push_back(detail + reach * std::pow(float(k) / float(outer), power));
+  return lines;
+}
+
+std::shared_ptr<Mesh> Sea(const MeshGenerators::Params& p) {
+  const float half = std::max(1.0f, p.Float("size", 2400)) * 0.5f;
+  const float cell = std::max(0.5f, p.Float("cell", 10));
+  const float detail = std::clamp(p.Float("detail", 400), cell, half);
+  const std::vector<float> lines = SeaLines(half, detail, cell, p.Int("outer", 12, 1, 256));
+  const int cells = int(lines.size()) - 1;
+  auto mesh = std::make_shared<Mesh>();
+  auto line = [&](float t) { return lines[size_t(std::lround(t * float(cells)))]; };
+  AddPatch(*mesh, cells, cells, [&](float u, float v) { return Corner{{line(u), 0, line(v)}, Axis::Up}; });
+  return mesh;
+}
+
 Vector3 Around(float turn) { return {std::sin(turn * kTwoPi), 0, std::cos(turn * kTwoPi)}; }
 
 // A closed disc fan at height y, facing up or down.
@@ -122,6 +152,7 @@ std::shared_ptr<Mesh> Sphere(const MeshGenerators::Params& p) {
 void RegisterBuiltinMeshes() {
   MeshGenerators::Register("box", Box);
   MeshGenerators::Register("plane", Plane);
+  MeshGenerators::Register("sea", Sea);
   MeshGenerators::Register("cylinder", Cylinder);
   MeshGenerators::Register("sphere", Sphere);
 }

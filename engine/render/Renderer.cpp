@@ -1,6 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -24,6 +27,14 @@ struct State {
 State& S() {
   static State state;
   return state;
+}
+
+// The render resolution the settings chose against the screen's own: the 3-D stage is
+// drawn that much smaller and stretched; the interface stays sharp.
+float SceneScale() {
+  const float across = float(Screen::renderWidth()) / float(Screen::width());
+  const float up = float(Screen::renderHeight()) / float(Screen::height());
+  return std::clamp(std::min(across, up), 0.25f, 1.0f);
 }
 
 }  // namespace
@@ -81,7 +92,7 @@ void Renderer::Draw(int width, int height, const DrawList2D& list) {
   s.height = height;
   s.stats = {};
   if (s.gl && width > 0 && height > 0)
-    s.gl->Draw(width, height, Camera::allCameras(), FindObjectOfType<SkyBackdrop>(), list, s.stats);
+    s.gl->Draw(width, height, SceneScale(), Camera::allCameras(), FindObjectOfType<SkyBackdrop>(), list, s.stats);
 }
 
 std::shared_ptr<Image> Renderer::ReadPixels() {

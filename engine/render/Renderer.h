@@ -13,7 +13,8 @@ enum class RenderBackend { Null, OpenGL };
 // Draws the frames: clear, the 3-D stage (every enabled Camera by depth: its sky,
 // opaque meshes, water, transparent meshes, particles, lines, text; with no camera the
 // SkyBackdrop of the loaded scenes), then the interface layer that the
-// DrawList2DSources fill. The null backend still has the sources fill the list, so
+// DrawList2DSources fill. The 3-D stage is drawn at the render resolution's share of the
+// screen (Screen::renderWidth / width) and stretched; the interface stays at full size. The null backend still has the sources fill the list, so
 // headless runs build the same interface.
 class Renderer {
  public:

@@ -43,6 +43,12 @@ bool WellFormed(const DrawList2D& list) {
   });
 }
 
+bool Invisible(const DrawList2D& list, uint32_t first) {
+  for (uint32_t k = 0; k < 3; ++k)
+    if (list.vertices[list.indices[first + k]].color.a > 0) return false;
+  return true;
+}
+
 }  // namespace
 
 GLInterfacePass::GLInterfacePass(GLDialect dialect) : program_("interface", dialect, kVertex, kFragment) {
@@ -74,9 +80,18 @@ GLInterfacePass::~GLInterfacePass() {
 }
 
 void GLInterfacePass::Upload(const DrawList2D& list) {
+  visible_.clear();
+  ranges_.clear();
+  for (const DrawCommand2D& command : list.commands) {
+    const auto first = uint32_t(visible_.size());
+    const uint32_t end = command.firstIndex + command.indexCount;
+    for (uint32_t i = command.firstIndex; i + 2 < end; i += 3)
+      if (!Invisible(list, i)) visible_.insert(visible_.end(), &list.indices[i], &list.indices[i] + 3);
+    ranges_.push_back({first, uint32_t(visible_.size()) - first});
+  }
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(Vertex2D)), list.vertices.data(),
                GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(uint32_t)), list.indices.data(),
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(visible_.size() * sizeof(uint32_t)), visible_.data(),
                GL_STREAM_DRAW);
 }
 
@@ -106,12 +121,13 @@ void GLInterfacePass::Draw(const DrawList2D& list, int width, int height, GLText
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  for (const DrawCommand2D& command : list.commands) {
-    if (command.indexCount == 0) continue;
-    Clip(command.clip, height);
-    glBindTexture(GL_TEXTURE_2D, textures.Get(command.texture));
-    glDrawElements(GL_TRIANGLES, GLsizei(command.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(size_t(command.firstIndex) * sizeof(uint32_t)));
+  for (size_t c = 0; c < list.commands.size(); ++c) {
+    const Range range = ranges_[c];
+    if (range.count == 0) continue;
+    Clip(list.commands[c].clip, height);
+    glBindTexture(GL_TEXTURE_2D, textures.Get(list.commands[c].texture));
+    glDrawElements(GL_TRIANGLES, GLsizei(range.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(size_t(range.first) * sizeof(uint32_t)));
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);

@@ -1,6 +1,9 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/DrawList2D.h"
 #include "engine/render/gl/GLProgram.h"
 #include "engine/render/gl/GLTextureCache.h"
@@ -8,7 +11,9 @@
 namespace engine {
 
 // Draws the interface layer: the triangles of a DrawList2D, alpha blended over what is
-// already on screen, each command with its picture and clip rectangle.
+// already on screen, each command with its picture and clip rectangle. Triangles whose
+// corners are all fully transparent (touch catchers, faded-out panels) are left out:
+// blending them changes no pixel but costs a whole screen of fill on a phone.
 class GLInterfacePass {
  public:
   explicit GLInterfacePass(GLDialect dialect);
@@ -20,12 +25,17 @@ class GLInterfacePass {
   void Draw(const DrawList2D& list, int width, int height, GLTextureCache& textures);
 
  private:
+  struct Range {
+    uint32_t first, count;
+  };
   void Upload(const DrawList2D& list);
   static void Clip(const ClipRect& clip, int height);
 
   GLProgram program_;
   GLint screenSize_ = -1;
   GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  std::vector<uint32_t> visible_;  // the indices drawn, command after command
+  std::vector<Range> ranges_;      // each command's share of them
 };
 
 }  // namespace engine

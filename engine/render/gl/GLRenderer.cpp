@@ -1,5 +1,7 @@
 #include "engine/render/gl/GLRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -42,22 +44,32 @@ std::unique_ptr<GLRenderer> GLRenderer::Create() {
 
 GLRenderer::GLRenderer(GLDialect dialect) : sky_(dialect), world_(dialect), interface_(dialect) {}
 
-void GLRenderer::Draw(int width, int height, const std::vector<Camera*>& cameras, const SkyBackdrop* sky,
-                      const DrawList2D& list, RenderStats& stats) {
-  glViewport(0, 0, width, height);
+void GLRenderer::Draw(int width, int height, float sceneScale, const std::vector<Camera*>& cameras,
+                      const SkyBackdrop* sky, const DrawList2D& list, RenderStats& stats) {
+  const int sceneWidth = std::max(1, int(std::lround(float(width) * sceneScale)));
+  const int sceneHeight = std::max(1, int(std::lround(float(height) * sceneScale)));
+  const bool scaled = (sceneWidth < width || sceneHeight < height) && (cameras.size() || sky) &&
+                      sceneTarget_.Begin(sceneWidth, sceneHeight);
+  if (!scaled) glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glClearColor(0.05f, 0.09f, 0.14f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  DrawScene(scaled ? sceneWidth : width, scaled ? sceneHeight : height, cameras, sky, stats);
+  if (scaled) sceneTarget_.Present(width, height);
+  interface_.Draw(list, width, height, textures_);
+  textures_.EvictUnused();
+  world_.EvictUnused();
+}
+
+void GLRenderer::DrawScene(int width, int height, const std::vector<Camera*>& cameras, const SkyBackdrop* sky,
+                           RenderStats& stats) {
   if (cameras.empty() && sky) sky_.Draw(*sky, width, height, Time::time());
   for (size_t i = 0; i < cameras.size(); ++i) {
     RenderList view;
     view.Collect(*cameras[i], float(width) / float(height), stats);
     world_.Draw(*cameras[i], view, i == 0, width, height, Time::time(), stats);
   }
-  interface_.Draw(list, width, height, textures_);
-  textures_.EvictUnused();
-  world_.EvictUnused();
 }
 
 std::shared_ptr<Image> GLRenderer::ReadPixels(int width, int height) const {

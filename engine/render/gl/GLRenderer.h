@@ -8,6 +8,7 @@
 #include "engine/render/RenderStats.h"
 #include "engine/render/SkyBackdrop.h"
 #include "engine/render/gl/GLInterfacePass.h"
+#include "engine/render/gl/GLSceneTarget.h"
 #include "engine/render/gl/GLSkyPass.h"
 #include "engine/render/gl/GLTextureCache.h"
 #include "engine/render/gl/GLWorldPass.h"
@@ -21,19 +22,23 @@ class GLRenderer {
   static std::unique_ptr<GLRenderer> Create();
 
   // The cameras in order, each with its sky and meshes; with none, the backdrop (if
-  // any). The interface goes on top.
-  void Draw(int width, int height, const std::vector<Camera*>& cameras, const SkyBackdrop* sky,
+  // any), at `sceneScale` of the size (at most 1) and stretched to it. The interface
+  // goes on top at full size.
+  void Draw(int width, int height, float sceneScale, const std::vector<Camera*>& cameras, const SkyBackdrop* sky,
             const DrawList2D& list, RenderStats& stats);
   // What the last Draw left in the frame, rows top to bottom, opaque.
   std::shared_ptr<Image> ReadPixels(int width, int height) const;
 
  private:
   explicit GLRenderer(GLDialect dialect);
+  void DrawScene(int width, int height, const std::vector<Camera*>& cameras, const SkyBackdrop* sky,
+                 RenderStats& stats);
 
   GLTextureCache textures_;
   GLSkyPass sky_;
   GLWorldPass world_;
   GLInterfacePass interface_;
+  GLSceneTarget sceneTarget_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/gl/GLWorldPass.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
@@ -22,15 +23,19 @@ float FogModeNumber() {
 GLWorldPass::GLWorldPass(GLDialect dialect)
     : lit_("lit", dialect, GLWorldShaders::MeshVertex(), GLWorldShaders::LitFragment(), Shader::Lit()),
       unlit_("unlit", dialect, GLWorldShaders::MeshVertex(), GLWorldShaders::UnlitFragment(), *Shader::Find("Unlit")),
-      water_("water", dialect, GLWorldShaders::WaterVertex(), GLWorldShaders::WaterFragment(),
+      water_("water", dialect, GLWorldShaders::WaterVertex(), GLWorldShaders::WaterFragment(true),
              *Shader::Find("Water")),
+      simpleWater_("simple water", dialect, GLWorldShaders::WaterVertex(), GLWorldShaders::WaterFragment(false),
+                   *Shader::Find("Water")),
       sky_("skybox", dialect, GLWorldShaders::SkyVertex(), GLWorldShaders::SkyFragment(), *Shader::Find("Skybox")) {
   glGenVertexArrays(1, &skyVao_);
 }
 
 GLWorldPass::~GLWorldPass() { glDeleteVertexArrays(1, &skyVao_); }
 
-bool GLWorldPass::valid() const { return lit_.valid() && unlit_.valid() && water_.valid() && sky_.valid(); }
+bool GLWorldPass::valid() const {
+  return lit_.valid() && unlit_.valid() && water_.valid() && simpleWater_.valid() && sky_.valid();
+}
 
 void GLWorldPass::Draw(const Camera& camera, const RenderList& list, bool first, int width, int height,
                        double time, RenderStats& stats) {
@@ -42,8 +47,14 @@ void GLWorldPass::Draw(const Camera& camera, const RenderList& list, bool first,
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);  // the left-handed axes make the front faces clockwise
+  // The sky goes in after the opaque meshes and the sea, at the far plane: only the pixels
+  // they left bare pay for it.
+  const auto blended = std::find_if(list.items.begin(), list.items.end(), [](const engine::DrawItem& item) {
+    return item.queue >= int(RenderQueue::Transparent);
+  });
+  for (auto it = list.items.begin(); it != blended; ++it) DrawItem(frame, *it, stats);
   if (camera.clearFlags == CameraClearFlags::Skybox) DrawSky(frame, stats);
-  for (const engine::DrawItem& item : list.items) DrawItem(frame, item, stats);
+  for (auto it = blended; it != list.items.end(); ++it) DrawItem(frame, *it, stats);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
@@ -69,9 +80,10 @@ void GLWorldPass::Clear(const Camera& camera, bool first) const {
   }
 }
 
-const GLMaterialProgram& GLWorldPass::ProgramFor(const Shader& shader) const {
+const GLMaterialProgram& GLWorldPass::ProgramFor(const Material& material) const {
+  const Shader& shader = material.shader();
   if (shader.name == "Lit") return lit_;
-  if (shader.name == "Water") return water_;
+  if (shader.name == "Water") return material.IsKeywordEnabled(kSimpleWater) ? simpleWater_ : water_;
   if (shader.name == "Skybox") return sky_;
   return unlit_;
 }
@@ -102,13 +114,13 @@ void GLWorldPass::DrawSky(const Frame& frame, RenderStats& stats) {
   SetFrameUniforms(sky_, frame);
   sky_.SetMaterial(*frame.list->sky, textures_);
   glDepthMask(GL_FALSE);
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(skyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats.drawCalls;
-  glEnable(GL_DEPTH_TEST);
 }
 
 void GLWorldPass::SetBlend(const Material& material) {
@@ -148,7 +160,7 @@ void GLWorldPass::SetLights(const GLMaterialProgram& program, const RenderList& 
 
 void GLWorldPass::DrawItem(const Frame& frame, const engine::DrawItem& item, RenderStats& stats) {
   const Material& material = *item.material;
-  const GLMaterialProgram& program = ProgramFor(material.shader());
+  const GLMaterialProgram& program = ProgramFor(material);
   if (!program.valid() || &program == &sky_) return;
   if (current_ != &program) {
     program.Use();

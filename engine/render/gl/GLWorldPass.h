@@ -14,6 +14,9 @@ namespace engine {
 // Draws what one camera sees: its clear, the sky, then the sorted list of meshes.
 class GLWorldPass {
  public:
+  // A water material with this keyword leaves out the per-pixel ripples (the cheaper seas).
+  static constexpr const char* kSimpleWater = "_SIMPLE_WATER";
+
   explicit GLWorldPass(GLDialect dialect);
   ~GLWorldPass();
   GLWorldPass(const GLWorldPass&) = delete;
@@ -35,14 +38,14 @@ class GLWorldPass {
   void Clear(const Camera& camera, bool first) const;
   void DrawSky(const Frame& frame, RenderStats& stats);
   void DrawItem(const Frame& frame, const engine::DrawItem& item, RenderStats& stats);
-  const GLMaterialProgram& ProgramFor(const Shader& shader) const;
+  const GLMaterialProgram& ProgramFor(const Material& material) const;
   void SetFrameUniforms(const GLMaterialProgram& program, const Frame& frame) const;
   static void SetLights(const GLMaterialProgram& program, const RenderList& list, const engine::DrawItem& item);
   static void SetBlend(const Material& material);
 
   GLMeshCache meshes_;
   GLTextureCache textures_{GLTextureCache::Use::World};
-  GLMaterialProgram lit_, unlit_, water_, sky_;
+  GLMaterialProgram lit_, unlit_, water_, simpleWater_, sky_;
   GLuint skyVao_ = 0;
   const GLMaterialProgram* current_ = nullptr;
 };

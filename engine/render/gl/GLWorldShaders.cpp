@@ -163,7 +163,7 @@ uniform vec3 uAmbient;
 uniform float uTime;
 uniform float uFar;
 out vec4 fragColor;
-// Ripples too small for the grid, for the sparkle close by.
+// Ripples too small for the grid, for the sparkle close by (left out of the simple sea).
 vec3 ripples(vec2 p, float strength) {
   vec2 slope = vec2(0.0);
   vec2 d = vec2(0.83, 0.56);
@@ -177,10 +177,16 @@ vec3 ripples(vec2 p, float strength) {
 }
 void main() {
   float dist = distance(vWorld, uCameraPos);
+#ifdef SIMPLE_WATER
+  vec3 n = normalize(vNormal);
+#else
   vec3 n = normalize(normalize(vNormal) + ripples(vWorld.xz, 1.0 - smoothstep(15.0, 120.0, dist)));
+#endif
   vec3 toEye = normalize(uCameraPos - vWorld);
   float facing = max(dot(n, toEye), 0.0);
-  float fresnel = 0.02 + 0.98 * pow(1.0 - facing, 5.0);
+  float grazing = 1.0 - facing;
+  float grazing2 = grazing * grazing;
+  float fresnel = 0.02 + 0.98 * grazing2 * grazing2 * grazing;
   vec3 r = reflect(-toEye, n);
   r.y = abs(r.y);
   vec3 sky = mix(_HorizonColor.rgb, uSkyTop, smoothstep(0.0, 0.5, r.y));
@@ -189,25 +195,36 @@ void main() {
   float daylight = clamp(max(uSunDir.y, 0.0) * 1.5, 0.0, 1.0);
   vec3 body = mix(_Color.rgb, _ShallowColor.rgb, shallow) * (uAmbient + uSunColor * (0.45 * daylight + 0.2));
   vec3 c = mix(body, sky, fresnel);
-  float toSun = max(dot(r, uSunDir), 0.0);
-  c += uSunColor * _SunGlint * (pow(toSun, 900.0) * 6.0 + pow(toSun, 60.0) * 0.22);
+  float sunLog = log2(max(dot(r, uSunDir), 1e-6));
+  c += uSunColor * _SunGlint * (exp2(sunLog * 900.0) * 6.0 + exp2(sunLog * 60.0) * 0.22);
   // Far off the sea melts into the horizon's colour.
   c = mix(c, _HorizonColor.rgb, smoothstep(uFar * 0.12, uFar * 0.85, dist));
   fragColor = vec4(applyFog(c, vWorld), 1.0);
 }
 )";
 
+// One triangle that covers the screen at the far end of the depth range; the view ray
+// is linear across the screen, so the vertices work it out and the pixels interpolate it.
 const char* kSkyVertex = R"(
+uniform mat4 uInvViewProj;
+uniform vec3 uSunDir;
+uniform float _SunSize;
+out vec3 vRay;
+flat out vec2 vSunEdge;  // cosines of the sun disc's outer and inner edge
 void main() {
-  // One triangle that covers the screen, at the far end of the depth range.
   vec2 corner = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+  vec4 nearPoint = uInvViewProj * vec4(corner, -1.0, 1.0);
+  vec4 farPoint = uInvViewProj * vec4(corner, 1.0, 1.0);
+  vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+  float radius = max(_SunSize, 0.0) * 0.5;
+  vSunEdge = vec2(cos(radius), cos(radius * 0.8));
   gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(
-uniform mat4 uInvViewProj;
-uniform vec2 uResolution;
+in vec3 vRay;
+flat in vec2 vSunEdge;
 uniform vec3 uSunDir;
 uniform vec4 _SkyTopColor;
 uniform vec4 _SkyMidColor;
@@ -215,7 +232,6 @@ uniform vec4 _SkyEquatorColor;
 uniform vec4 _GroundColor;
 uniform vec4 _SunTint;
 uniform float _SkyExponent;
-uniform float _SunSize;
 out vec4 fragColor;
 float hash(vec2 p) {
   p = fract(p * vec2(123.34, 456.21));
@@ -223,19 +239,15 @@ float hash(vec2 p) {
   return fract(p.x * p.y);
 }
 void main() {
-  vec2 ndc = gl_FragCoord.xy / uResolution * 2.0 - 1.0;
-  vec4 nearPoint = uInvViewProj * vec4(ndc, -1.0, 1.0);
-  vec4 farPoint = uInvViewProj * vec4(ndc, 1.0, 1.0);
-  vec3 d = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  vec3 d = normalize(vRay);
   float up = pow(clamp(d.y, 0.0, 1.0), 1.0 / max(_SkyExponent, 0.05));
   vec3 c = mix(_SkyEquatorColor.rgb, _SkyMidColor.rgb, smoothstep(0.0, 0.3, up));
   c = mix(c, _SkyTopColor.rgb, smoothstep(0.25, 1.0, up));
   c = mix(c, _GroundColor.rgb, smoothstep(0.0, 0.12, -d.y));
-  float cosSun = dot(d, uSunDir);
-  float angle = acos(clamp(cosSun, -1.0, 1.0));
-  float radius = max(_SunSize, 0.0) * 0.5;
-  float disc = 1.0 - smoothstep(radius * 0.8, radius, angle);
-  float halo = pow(max(cosSun, 0.0), 12.0) * 0.22 + pow(max(cosSun, 0.0), 200.0) * 0.35;
+  float cosSun = max(dot(d, uSunDir), 0.0);
+  float disc = smoothstep(vSunEdge.x, vSunEdge.y, cosSun);
+  float c2 = cosSun * cosSun, c4 = c2 * c2, c12 = c4 * c4 * c4;
+  float halo = c12 * 0.22 + exp2(log2(max(cosSun, 1e-6)) * 200.0) * 0.35;
   c += _SunTint.rgb * (halo + disc * 1.6) * smoothstep(-0.04, 0.02, d.y);
   c += (hash(gl_FragCoord.xy) - 0.5) / 255.0;  // dither away the banding of slow gradients
   fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
@@ -255,8 +267,10 @@ std::string GLWorldShaders::MeshVertex() { return Vertex(kMeshVertex); }
 std::string GLWorldShaders::LitFragment() { return Fragment(kLit, true); }
 std::string GLWorldShaders::UnlitFragment() { return Fragment(kUnlit, true); }
 std::string GLWorldShaders::WaterVertex() { return Vertex(kWaterVertex); }
-std::string GLWorldShaders::WaterFragment() { return Fragment(kWaterFragment, true); }
-std::string GLWorldShaders::SkyVertex() { return kSkyVertex; }
+std::string GLWorldShaders::WaterFragment(bool ripples) {
+  return (ripples ? "" : "#define SIMPLE_WATER\n") + Fragment(kWaterFragment, true);
+}
+std::string GLWorldShaders::SkyVertex() { return Vertex(kSkyVertex); }
 std::string GLWorldShaders::SkyFragment() { return Fragment(kSkyFragment, false); }
 
 }  // namespace engine

@@ -9,7 +9,8 @@ struct GLWorldShaders {
   static std::string LitFragment();
   static std::string UnlitFragment();
   static std::string WaterVertex();
-  static std::string WaterFragment();
+  // Without ripples, the sea shades from the waves of the grid alone.
+  static std::string WaterFragment(bool ripples);
   static std::string SkyVertex();
   static std::string SkyFragment();
 };

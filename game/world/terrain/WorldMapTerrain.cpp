@@ -29,6 +29,8 @@ void WorldMapTerrain::Fields(engine::FieldVisitor& v) {
   v.Field("colliderMargin", colliderMargin);
   v.Field("tilesPerFrame", tilesPerFrame);
   v.Field("subdivisions", subdivisions);
+  v.Field("lodDistances", lodDistances);
+  v.Field("lodMargin", lodMargin);
   v.Field("material", material);
 }
 
@@ -36,11 +38,13 @@ void WorldMapTerrain::Awake() {
   mapLayer_ = std::max(0, engine::LayerMask::NameToLayer("Map"));
   subdivisions = std::clamp(subdivisions, 0, 4);
   tilesPerFrame = std::max(1, tilesPerFrame);
+  lodMargin = std::max(0.0f, lodMargin);
+  std::sort(lodDistances.begin(), lodDistances.end());
   sharedMaterial_ = material.Build();
   if (!sharedMaterial_) sharedMaterial_ = std::make_shared<engine::Material>("Lit");
   index_ = TerrainTileIndex::Load();
   tiles_.clear();
-  for (const auto& entry : index_.tiles) tiles_.push_back(Tile{entry, {}, {}, {}, false, false});
+  for (const auto& entry : index_.tiles) tiles_.push_back(Tile{entry, {}, {}, {}, 0, false, false});
   TerrainHeight::Get();  // the height field takes a moment: build it with the level, not mid-voyage
 }
 
@@ -84,7 +88,8 @@ std::vector<WorldMapTerrain::Tile*> WorldMapTerrain::Sweep(const Vector2& focus,
     else if (tile.collider && distance > colliderRadius + colliderMargin) RemoveCollider(tile);
     const bool wantsMesh = !tile.mesh && (everything || distance < viewRadius);
     const bool wantsCollider = !tile.collider && distance < colliderRadius;
-    if (wantsMesh || wantsCollider) wanted.emplace_back(distance, &tile);
+    const bool wantsLevel = tile.mesh && LevelFor(distance, tile.level) != tile.level;
+    if (wantsMesh || wantsCollider || wantsLevel) wanted.emplace_back(distance, &tile);
   }
   std::stable_sort(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Tile*> work;
@@ -92,21 +97,46 @@ std::vector<WorldMapTerrain::Tile*> WorldMapTerrain::Sweep(const Vector2& focus,
   return work;
 }
 
-void WorldMapTerrain::Work(Tile& tile, const Vector2& focus) {
-  if (!tile.mesh) Load(tile);
-  if (tile.mesh && !tile.collider && index_.DistanceTo(tile.entry, focus.x, focus.y) < colliderRadius) AddCollider(tile);
+int WorldMapTerrain::LevelFor(float distance, int current) const {
+  auto level = [this](float d) {
+    // The colliders are built from the drawn mesh: wherever one may stand, the land is at its finest.
+    if (d < colliderRadius + colliderMargin) return subdivisions;
+    const auto coarser = std::upper_bound(lodDistances.begin(), lodDistances.end(), d) - lodDistances.begin();
+    return std::max(0, subdivisions - int(coarser));
+  };
+  const int here = level(distance), nearer = level(distance - lodMargin);
+  return current >= here && current <= nearer ? current : here;
 }
 
-void WorldMapTerrain::Load(Tile& tile) {
+void WorldMapTerrain::Work(Tile& tile, const Vector2& focus) {
+  const float distance = index_.DistanceTo(tile.entry, focus.x, focus.y);
+  const int level = LevelFor(distance, tile.mesh ? tile.level : -1);
+  if (!tile.mesh) {
+    Load(tile, level);
+  } else if (level != tile.level) {
+    if (tile.collider) RemoveCollider(tile);
+    if (BuildMesh(tile, level)) tile.object->GetComponent<engine::MeshFilter>()->SetMesh(tile.mesh);
+    else Unload(tile);
+  }
+  if (tile.mesh && !tile.collider && distance < colliderRadius) AddCollider(tile);
+}
+
+bool WorldMapTerrain::BuildMesh(Tile& tile, int level) {
   auto data = TerrainTile::Load(tile.entry.resource);
   if (!data) {
     tile.failed = true;
-    return;
+    return false;
   }
-  tile.mesh = TerrainMeshBuilder::BuildMesh(*data, TerrainHeight::Get(), subdivisions);
+  tile.mesh = TerrainMeshBuilder::BuildMesh(*data, TerrainHeight::Get(), level);
+  tile.level = level;
   data->vertices = {};
   data->triangles = {};
   tile.coast = std::move(data);
+  return true;
+}
+
+void WorldMapTerrain::Load(Tile& tile, int level) {
+  if (!BuildMesh(tile, level)) return;
 
   const std::string name = "Tile_" + std::to_string(tile.entry.ix) + "_" + std::to_string(tile.entry.iz);
   engine::GameObject* object = engine::GameObject::Create(name, transform());
@@ -159,6 +189,11 @@ bool WorldMapTerrain::HasCollider(int ix, int iz) const {
 
 int WorldMapTerrain::LoadedCount() const {
   return int(std::count_if(tiles_.begin(), tiles_.end(), [](const Tile& t) { return bool(t.mesh); }));
+}
+
+int WorldMapTerrain::DetailLevel(int ix, int iz) const {
+  const Tile* tile = Find(ix, iz);
+  return tile && tile->mesh ? tile->level : -1;
 }
 
 int WorldMapTerrain::ColliderCount() const {

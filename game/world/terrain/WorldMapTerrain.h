@@ -30,6 +30,10 @@ class WorldMapTerrain : public engine::Component {
   float colliderMargin = 250;
   int tilesPerFrame = 1;
   int subdivisions = 2;  // each level splits the stored triangles in four
+  // Farther than each of these a tile drops one level of splitting (never below none); tiles with
+  // colliders keep them all. A tile goes finer again only once lodMargin nearer.
+  std::vector<float> lodDistances{900, 1800};
+  float lodMargin = 150;
   engine::MaterialSpec material;
 
   void Fields(engine::FieldVisitor& v) override;
@@ -47,6 +51,8 @@ class WorldMapTerrain : public engine::Component {
   bool HasCollider(int ix, int iz) const;
   int LoadedCount() const;
   int ColliderCount() const;
+  // The splitting the tile's drawn mesh has; -1 when it isn't loaded.
+  int DetailLevel(int ix, int iz) const;
 
  private:
   struct Tile {
@@ -54,6 +60,7 @@ class WorldMapTerrain : public engine::Component {
     engine::Ref<engine::GameObject> object;
     std::shared_ptr<engine::Mesh> mesh;
     std::optional<TerrainTile> coast;  // keeps the coastlines for a later collider
+    int level = 0;  // splitting levels of the mesh
     bool collider = false;
     bool failed = false;  // a bad file is reported once and the tile stays empty
   };
@@ -63,7 +70,11 @@ class WorldMapTerrain : public engine::Component {
   // Unloads what is out of range; returns the tiles that want work, nearest first.
   std::vector<Tile*> Sweep(const engine::Vector2& focus, bool everything);
   void Work(Tile& tile, const engine::Vector2& focus);
-  void Load(Tile& tile);
+  void Load(Tile& tile, int level);
+  // The splitting a tile at this distance wants; one drawn at `current` keeps it within the margin.
+  int LevelFor(float distance, int current) const;
+  // Reads the tile and builds its mesh at `level`; false (the tile marked failed) on a bad file.
+  bool BuildMesh(Tile& tile, int level);
   void AddCollider(Tile& tile);
   void RemoveCollider(Tile& tile);
   void Unload(Tile& tile);

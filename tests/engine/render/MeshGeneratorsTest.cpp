@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "../EngineFixture.h"
 #include "engine/render/MeshGenerators.h"
 
@@ -24,7 +27,8 @@ TEST_F(MeshGeneratorsTest, BuiltInShapesHaveTheirSizeAndFaceOutwards) {
   };
   for (const Case& c : {Case{"gen:box?x=2&y=4&z=6", {1, 2, 3}}, Case{"gen:plane?size=10&segments=4", {5, 0, 5}},
                         Case{"gen:plane?x=4&z=8", {2, 0, 4}}, Case{"gen:cylinder?radius=1&height=2", {1, 1, 1}},
-                        Case{"gen:sphere?radius=2&segments=16", {2, 2, 2}}}) {
+                        Case{"gen:sphere?radius=2&segments=16", {2, 2, 2}},
+                        Case{"gen:sea?size=100&cell=5&detail=20&outer=3", {50, 0, 50}}}) {
     auto mesh = MeshGenerators::Get(c.key);
     ASSERT_TRUE(mesh) << c.key << "\n" << Errors();
     const Vector3 extents = mesh->bounds().extents();
@@ -42,6 +46,27 @@ TEST_F(MeshGeneratorsTest, BuiltInShapesHaveTheirSizeAndFaceOutwards) {
   }
   EXPECT_EQ(MeshGenerators::Get("gen:box?x=2&y=4&z=6"), MeshGenerators::Get("gen:box?x=2&y=4&z=6"));
   EXPECT_EQ(MeshGenerators::Get("gen:plane?segments=4")->positions.size(), 25u);
+}
+
+// The sea follows the camera in steps of whole cells: its middle must be a lattice of
+// exactly that cell, or the wave crests would swim as it moves; farther out it widens.
+TEST_F(MeshGeneratorsTest, TheSeaIsAWholeCellLatticeInTheMiddleAndWidensOutwards) {
+  auto mesh = MeshGenerators::Get("gen:sea?size=2400&cell=10&detail=400&outer=12");
+  ASSERT_TRUE(mesh) << Errors();
+  std::vector<float> xs;
+  for (const Vector3& p : mesh->positions)
+    if (p.z == mesh->positions.front().z) xs.push_back(p.x);
+  ASSERT_EQ(xs.size(), 80u + 1 + 2 * 12);
+  for (size_t i = 1; i < xs.size(); ++i) {
+    const float step = xs[i] - xs[i - 1], middle = std::abs(xs[i - 1] + xs[i]) / 2;
+    ASSERT_GT(step, 0) << "line " << i;
+    if (middle < 400) {
+      EXPECT_FLOAT_EQ(step, 10) << "at " << xs[i];
+    } else {
+      EXPECT_GE(step, 10 - 1e-3f) << "at " << xs[i];
+    }
+  }
+  EXPECT_FLOAT_EQ(xs.back(), 1200);
 }
 
 TEST_F(MeshGeneratorsTest, BadKeysAndBadMeshesGiveNoMeshAndAClearError) {

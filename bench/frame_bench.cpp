@@ -1,0 +1,224 @@
+// A voyage frame as a player sees it: the Game scene booted from a fresh data folder, drawn at
+// 1280x720 in port and out at open sea, with a breakdown of where the time goes.
+// Run: LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen build/<you>/bench/frame_bench [FOLDER]   (prints figures;
+// with a folder, also saves port.png and sea.png there)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/app/GLWindow.h"
+#include "engine/app/GameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "game/voyage/LevelManager.h"
+#include "game/world/terrain/WorldMapTerrain.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kFrames = 60;
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+double Percentile(std::vector<double> values, double share) {
+  std::sort(values.begin(), values.end());
+  return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+}
+
+// Every thread of the process, the GL driver's included: steadier than the wall clock on a busy machine.
+double CpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+long PeakResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
+void Frames(int count) {
+  for (int i = 0; i < count; ++i) engine::GameLoop::Frame(1 / 60.f);
+}
+
+// ReadPixels waits for the GPU; its own copy is timed alone and taken off each frame.
+double ReadbackMs() {
+  std::vector<double> copies;
+  for (int i = 0; i < 10; ++i) {
+    const auto t = Clock::now();
+    engine::Renderer::ReadPixels();
+    copies.push_back(MsSince(t));
+  }
+  return Percentile(copies, 0.5);
+}
+
+struct Figures {
+  double median = 0, p95 = 0, cpu = 0;
+  int drawCalls = 0;
+  long triangles = 0;
+};
+
+// Triangles of the meshes the last frame could draw: enabled renderers on the camera's layers.
+long VisibleTriangles() {
+  const engine::Camera* camera = engine::Camera::main();
+  long triangles = 0;
+  for (engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>()) {
+    engine::MeshFilter* filter = renderer->meshFilter();
+    if (!renderer->isActiveAndEnabled() || !filter || !filter->sharedMesh()) continue;
+    if (camera && !((unsigned(camera->cullingMask) >> unsigned(renderer->gameObject()->layer())) & 1u)) continue;
+    triangles += long(filter->sharedMesh()->indices.size() / 3);
+  }
+  return triangles;
+}
+
+// The game ticks untimed between frames; only drawing (to the end, on the GPU) is timed.
+Figures Measure(double copyMs, int width = kWidth, int height = kHeight, bool withInterface = true) {
+  std::vector<double> frames, cpu;
+  const engine::DrawList2D noInterface;
+  for (int i = 0; i < kFrames; ++i) {
+    engine::GameLoop::Frame(1 / 60.f);
+    const auto t = Clock::now();
+    const double cpuStart = CpuMs();
+    if (withInterface)
+      engine::Renderer::DrawFrame(width, height);
+    else
+      engine::Renderer::Draw(width, height, noInterface);
+    engine::Renderer::ReadPixels();
+    frames.push_back(std::max(0.0, MsSince(t) - copyMs));
+    cpu.push_back(CpuMs() - cpuStart);
+  }
+  return {Percentile(frames, 0.5), Percentile(frames, 0.95), Percentile(cpu, 0.5), engine::Renderer::stats().drawCalls,
+          VisibleTriangles()};
+}
+
+double InterfaceLayoutMs() {
+  std::vector<double> times;
+  engine::DrawList2D list;
+  for (int i = 0; i < kFrames; ++i) {
+    list.Clear();
+    const auto t = Clock::now();
+    engine::DrawList2DSources::Fill(list, engine::Vector2(kWidth, kHeight));
+    times.push_back(MsSince(t));
+  }
+  return Percentile(times, 0.5);
+}
+
+// Switches the renderers of one layer off while `body` runs.
+void WithoutLayer(const char* layer, const std::function<void()>& body) {
+  const int index = engine::LayerMask::NameToLayer(layer);
+  std::vector<engine::MeshRenderer*> off;
+  for (engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>())
+    if (renderer->enabled() && renderer->gameObject()->layer() == index) {
+      renderer->SetEnabled(false);
+      off.push_back(renderer);
+    }
+  body();
+  for (engine::MeshRenderer* renderer : off) renderer->SetEnabled(true);
+}
+
+void WithSolidBackground(const std::function<void()>& body) {
+  engine::Camera* camera = engine::Camera::main();
+  const auto flags = camera->clearFlags;
+  camera->clearFlags = engine::CameraClearFlags::SolidColor;
+  body();
+  camera->clearFlags = flags;
+}
+
+void Row(const char* what, const Figures& f) {
+  std::printf("  %-34s median %6.1f ms  p95 %6.1f ms  cpu %6.1f ms  %4d draw calls  %7ld triangles\n", what, f.median,
+              f.p95, f.cpu, f.drawCalls, f.triangles);
+}
+
+void Report(const char* where, double copyMs) {
+  std::printf("%s (1280x720, Medium):\n", where);
+  const Figures whole = Measure(copyMs);
+  Row("whole frame", whole);
+  WithSolidBackground([&] { Row("no sky (solid clear)", Measure(copyMs)); });
+  WithoutLayer("Water", [&] { Row("no sea", Measure(copyMs)); });
+  WithoutLayer("Map", [&] { Row("no land", Measure(copyMs)); });
+  WithoutLayer("Harbor", [&] { Row("no harbour buildings", Measure(copyMs)); });
+  Row("no interface", Measure(copyMs, kWidth, kHeight, false));
+  std::printf("  interface layout alone: %.1f ms\n", InterfaceLayoutMs());
+  WithSolidBackground([&] {
+    WithoutLayer("Water", [&] { WithoutLayer("Map", [&] { Row("no sky, sea or land", Measure(copyMs)); }); });
+  });
+  // A tiny target leaves only the per-vertex and per-draw work.
+  Row("at 160x90 (vertex and draw cost)", Measure(copyMs, 160, 90));
+}
+
+bool BootVoyage() {
+  engine::SceneManager::LoadSceneNow("Game");
+  for (int i = 0; i < 600 && !(LevelManager::Instance() && LevelManager::Instance()->GetBoatTransform()); ++i) Frames(1);
+  if (!LevelManager::Instance()) return false;
+  Frames(240);
+  return true;
+}
+
+void Save(const char* folder, const char* name) {
+  if (!folder) return;
+  engine::Renderer::DrawFrame(kWidth, kHeight);
+  std::string error;
+  if (const auto frame = engine::Renderer::ReadPixels())
+    if (!engine::Screenshot::WritePng(*frame, std::string(folder) + "/" + name, &error)) std::printf("%s\n", error.c_str());
+}
+
+void Settle() {
+  Frames(30);
+  if (auto* terrain = engine::FindObjectOfType<WorldMapTerrain>()) terrain->LoadNow();
+  Frames(60);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* pictures = argc > 1 ? argv[1] : nullptr;
+  engine::Log::SetEcho(false);
+  engine::Random::InitState(7);  // the same home port every run
+  char folder[] = "/tmp/marenostrum-frame-XXXXXX";
+  engine::Application::SetPersistentDataPath(mkdtemp(folder));
+  engine::Screen::SetSize(kWidth, kHeight);
+  auto window = engine::GLWindow::Open({.title = "bench", .width = kWidth, .height = kHeight, .offscreen = true});
+  if (!window || !engine::Renderer::Init(engine::RenderBackend::OpenGL)) {
+    std::puts("frame_bench: no offscreen GL context; nothing measured");
+    return 0;
+  }
+  if (!BootVoyage()) {
+    std::puts("frame_bench: the Game scene started no voyage; nothing measured");
+    return 1;
+  }
+  Settle();
+  engine::Renderer::DrawFrame(kWidth, kHeight);
+  const double copyMs = ReadbackMs();
+  Save(pictures, "port.png");
+  Report("in port", copyMs);
+  LevelManager::Instance()->GetBoatTransform()->SetPosition({-5000, 0, -2000});
+  Settle();
+  Save(pictures, "sea.png");
+  Report("open sea", copyMs);
+  std::printf("peak resident memory: %.1f MB\n", double(PeakResidentKb()) / 1024.0);
+  engine::GameLoop::Shutdown();
+  engine::Renderer::Shutdown();
+  return 0;
+}
