@@ -6,15 +6,18 @@
 #include "engine/app/GameLoop.h"
 #include "engine/app/ScriptHooks.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kTapPatienceFrames = 5 * 60;
+constexpr double kDefaultTimeout = 30;
 
 int FramesFor(double seconds) { return std::max(1, int(std::lround(seconds * 60))); }
 
@@ -26,6 +29,15 @@ std::string Text(const nlohmann::json& step, const char* key) {
 double Number(const nlohmann::json& step, const char* key, double fallback) {
   auto it = step.find(key);
   return it != step.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+std::string Current(const std::function<std::string()>& query) { return query ? query() : std::string(); }
+
+// Any active text on any canvas, tags included; a message box slid away still counts.
+bool TextShown(const std::string& fragment) {
+  for (ui::Text* text : FindObjectsOfType<ui::Text>())
+    if (text->isActiveAndEnabled() && text->text().find(fragment) != std::string::npos) return true;
+  return false;
 }
 
 }  // namespace
@@ -115,12 +127,14 @@ bool ScriptPlayer::Step(const nlohmann::json& step, size_t index) {
     const bool wantsInterface = step.contains("expect_interface");
     const std::string want = Text(step, wantsInterface ? "expect_interface" : "expect_popup");
     const auto& query = wantsInterface ? ScriptHooks::currentInterface : ScriptHooks::currentPopup;
-    const std::string current = query ? query() : std::string();
+    const std::string current = Current(query);
     if (current != want)
       return Fail(index, std::string(wantsInterface ? "interface" : "popup") + " \"" + want + "\" expected, but " +
                              (current.empty() ? "there is none" : "\"" + current + "\" is current"));
     return true;
   }
+  if (step.contains("wait_until_popup")) return WaitUntil(step, index, "wait_until_popup");
+  if (step.contains("wait_until_text")) return WaitUntil(step, index, "wait_until_text");
   if (step.contains("screenshot")) {
     const std::string path = Text(step, "screenshot");
     if (path.empty() || !ScriptHooks::screenshot || !ScriptHooks::screenshot(path))
@@ -128,6 +142,26 @@ bool ScriptPlayer::Step(const nlohmann::json& step, size_t index) {
     return true;
   }
   return Fail(index, "unknown step " + step.dump());
+}
+
+// Plays frame after frame until the condition holds, checking before each one, so a
+// condition already true costs no time.
+bool ScriptPlayer::WaitUntil(const nlohmann::json& step, size_t index, const char* key) {
+  const std::string want = Text(step, key);
+  if (want.empty()) return Fail(index, std::string("\"") + key + "\" needs a name or text");
+  const double timeout = Number(step, "timeout", kDefaultTimeout);
+  if (!(timeout > 0)) return Fail(index, "a \"timeout\" is a number of seconds above 0");
+  const bool popup = std::string(key) == "wait_until_popup";
+  const auto holds = [&] { return popup ? Current(ScriptHooks::currentPopup) == want : TextShown(want); };
+  const int frames = FramesFor(timeout);
+  for (int frame = 0; frame <= frames && !Application::quitRequested(); ++frame) {
+    if (holds()) return true;
+    if (frame < frames) Frames(1);
+  }
+  const std::string current = Current(ScriptHooks::currentPopup);
+  return Fail(index, (popup ? "popup \"" + want + "\"" : "text \"" + want + "\"") + " did not show within " +
+                         std::to_string(int(std::ceil(timeout))) + " s (current popup: " +
+                         (current.empty() ? "none" : "\"" + current + "\"") + ")");
 }
 
 }  // namespace engine

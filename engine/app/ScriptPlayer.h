@@ -13,6 +13,8 @@ namespace engine {
 //   {"key": "W", "hold": 3}            press or hold a key
 //   {"drag": "MainEngine", "to": 0.8}  move a slider
 //   {"expect_interface": "TitleScreenInterface"}, {"expect_popup": "AboutPopup"}
+//   {"wait_until_popup": "RefuelPopup", "timeout": 30}   play on until that popup opens
+//   {"wait_until_text": "OUT OF FUEL", "timeout": 60}     play on until a shown text holds it
 //   {"screenshot": "out/about.png"}
 class ScriptPlayer {
  public:
@@ -28,6 +30,7 @@ class ScriptPlayer {
  private:
   bool Step(const nlohmann::json& step, size_t index);
   bool Fail(size_t index, const std::string& what);
+  bool WaitUntil(const nlohmann::json& step, size_t index, const char* key);
   void Frames(int count);
 
   std::function<void()> frame_;

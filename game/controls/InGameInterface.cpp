@@ -232,7 +232,13 @@ void Self::ShowText(const std::string& txt, int priority, bool showSos, SoundNam
 engine::Routine Self::HideMessageAfterDelay() {
   co_await engine::WaitForSeconds{messageSeconds};
   hideRoutineRunning_ = false;
-  SlideMessageBox(messageHiddenY, false);
+  HideMessage();
+}
+
+void Self::HideMessage() {
+  if (hideRoutineRunning_) StopCoroutine(hideRoutine_);
+  hideRoutineRunning_ = false;
+  if (boxMessageActive_) SlideMessageBox(messageHiddenY, false);
   boxMessageActive_ = false;
   currentPriority_ = 0;
 }

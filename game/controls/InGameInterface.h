@@ -65,6 +65,8 @@ class InGameInterface : public GenericInterfaceController {
   void UpdateInterface(float mainAcc, float frontAcc, float backAcc, float speed, float rpm, float frontRpm,
                        float backRpm, float fuel, float damage, bool canUseSpeedBoost, bool lightsOn);
   void SetAncoraButton(bool val);
+  // Takes a message down at once (a rescue answers the warning it showed).
+  void HideMessage();
   void EnableMainEngine() { disableMainEngine = false; }
   void PlayDockingVoice();
 

@@ -251,18 +251,22 @@ void LevelManager::SailingFrame() {
   if (gameTimeManager->initialized) gameTimeManager->UpdateTimeManager(speedBoostManager->speedLevel);
   inputProperties = userInput->GetUserInput();
   CameraGestures();
-  if (inGameInterface)
-    inGameInterface->UpdateInterface(inputProperties.accelerationEngineMainPercent,
-                                     inputProperties.accelerationEngineFrontPercent,
-                                     inputProperties.accelerationEngineBackPercent, boatEngine->GetBoatSpeed(),
-                                     boatEngine->GetBoatRPM(), boatEngine->GetBoatFrontEngineRPM(),
-                                     boatEngine->GetBoatBackEngineRPM(), boatEngine->GetBoatFuel(),
-                                     boatEngine->GetBoatLife(), speedBoostManager->CanUseSpeedBoost(),
-                                     inputProperties.lightsOn);
+  UpdateInterface();
   ShiftWorld();
   ReportFastPassage();
   SetBuildingsLights(Hour());
   TimedChecks();
+}
+
+void LevelManager::UpdateInterface() {
+  if (!inGameInterface || !boatEngine || !speedBoostManager) return;
+  inGameInterface->UpdateInterface(inputProperties.accelerationEngineMainPercent,
+                                   inputProperties.accelerationEngineFrontPercent,
+                                   inputProperties.accelerationEngineBackPercent, boatEngine->GetBoatSpeed(),
+                                   boatEngine->GetBoatRPM(), boatEngine->GetBoatFrontEngineRPM(),
+                                   boatEngine->GetBoatBackEngineRPM(), boatEngine->GetBoatFuel(),
+                                   boatEngine->GetBoatLife(), speedBoostManager->CanUseSpeedBoost(),
+                                   inputProperties.lightsOn);
 }
 
 void LevelManager::CameraGestures() {
@@ -403,7 +407,12 @@ void LevelManager::SaveCheckpoint() {
 
 void LevelManager::StopBoat() {
   if (boatEngine) boatEngine->StopBoatEngie();
-  if (userInput) userInput->SetAccelerationToIdle();
+  if (userInput) {
+    userInput->SetAccelerationToIdle();
+    inputProperties = userInput->GetUserInput();
+  }
+  // The gauges show the stopped ship even while the voyage is paused behind a popup.
+  UpdateInterface();
   SaveCheckpoint();
 }
 
@@ -537,6 +546,8 @@ void LevelManager::SOSBoat(bool categoryWasChanged) {
   RefreshSelectMissionSpots();
   RefreshParkingSpots(port);
   if (cameraManager) cameraManager->SetCameraPosition();
+  if (inGameInterface) inGameInterface->HideMessage();
+  UpdateInterface();
   SaveCheckpoint();
 }
 

@@ -146,6 +146,7 @@ class LevelManager : public engine::Component {
 
   // Ticks.
   void SailingFrame();
+  void UpdateInterface();
   void CameraGestures();
   void ShiftWorld();
   void ReportFastPassage();

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "TempFolder.h"
+#include "engine/app/ScriptHooks.h"
+#include "engine/app/ScriptPlayer.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// Plays a script against a counted frame function; the popup opens at `popupFrame`.
+class ScriptWaitTest : public EngineFixture {
+ protected:
+  void TearDown() override {
+    engine::ScriptHooks::currentPopup = nullptr;
+    EngineFixture::TearDown();
+  }
+
+  int Play(const std::string& steps, int popupFrame = -1) {
+    engine::ScriptHooks::currentPopup = [this, popupFrame] {
+      return popupFrame >= 0 && frames >= popupFrame ? std::string("RefuelPopup") : std::string();
+    };
+    engine::ScriptPlayer player;
+    std::string error;
+    EXPECT_TRUE(player.Load(folder.Write("script.json", steps), error)) << error;
+    player.SetFrameFunction([this] { ++frames; });
+    return player.Run();
+  }
+
+  TempFolder folder;
+  int frames = 0;
+};
+
+TEST_F(ScriptWaitTest, WaitsForThePopupAndNoLonger) {
+  EXPECT_EQ(Play(R"([{"wait_until_popup": "RefuelPopup", "timeout": 2}])", 30), 0) << Errors();
+  EXPECT_EQ(frames, 30);
+}
+
+TEST_F(ScriptWaitTest, FailsOnceTheTimeoutHasPassed) {
+  EXPECT_EQ(Play(R"([{"wait_until_popup": "RefuelPopup", "timeout": 1}])", 61), engine::ScriptPlayer::kFailed);
+  EXPECT_EQ(frames, 60);
+  EXPECT_TRUE(engine::Log::Contains("popup \"RefuelPopup\" did not show within 1 s")) << Errors();
+}
+
+TEST_F(ScriptWaitTest, RefusesStepsThatCouldNeverEnd) {
+  for (const char* steps : {R"([{"wait_until_popup": "RefuelPopup", "timeout": 0}])",
+                            R"([{"wait_until_text": "OUT", "timeout": -3}])", R"([{"wait_until_text": ""}])"}) {
+    frames = 0;
+    EXPECT_EQ(Play(steps), engine::ScriptPlayer::kFailed) << steps;
+    EXPECT_EQ(frames, 0) << steps;
+  }
+}
+
+TEST_F(ScriptWaitTest, FindsOnlyTextsThatAreShown) {
+  auto* box = engine::GameObject::Create("MessageBox");
+  box->AddComponent<engine::ui::Text>()->SetText("<color=#FF0000>OUT OF FUEL!</color>");
+  EXPECT_EQ(Play(R"([{"wait_until_text": "OUT OF FUEL", "timeout": 1}])"), 0) << Errors();
+  EXPECT_EQ(frames, 0);
+  box->SetActive(false);
+  EXPECT_EQ(Play(R"([{"wait_until_text": "OUT OF FUEL", "timeout": 0.5}])"), engine::ScriptPlayer::kFailed);
+}
+
+}  // namespace
