@@ -187,16 +187,20 @@ void main() {
   float grazing = 1.0 - facing;
   float grazing2 = grazing * grazing;
   float fresnel = 0.02 + 0.98 * grazing2 * grazing2 * grazing;
-  vec3 r = reflect(-toEye, n);
-  r.y = abs(r.y);
+  vec3 reflected = reflect(-toEye, n);
+  vec3 r = vec3(reflected.x, abs(reflected.y), reflected.z);
   vec3 sky = mix(_HorizonColor.rgb, uSkyTop, smoothstep(0.0, 0.5, r.y));
   // Looking straight down shows the deep water; the crests let light through.
   float shallow = clamp(vCrest * 0.9 + 0.2, 0.0, 1.0) * (0.3 + 0.7 * facing);
   float daylight = clamp(max(uSunDir.y, 0.0) * 1.5, 0.0, 1.0);
   vec3 body = mix(_Color.rgb, _ShallowColor.rgb, shallow) * (uAmbient + uSunColor * (0.45 * daylight + 0.2));
   vec3 c = mix(body, sky, fresnel);
-  float sunLog = log2(max(dot(r, uSunDir), 1e-6));
-  c += uSunColor * _SunGlint * (exp2(sunLog * 900.0) * 6.0 + exp2(sunLog * 60.0) * 0.22);
+  // Only a ray reflected upwards can see the sun, and like the sky it reflects by the
+  // fresnel share: the glitter lies toward the horizon, not at the viewer's feet.
+  float sunLog = log2(max(dot(reflected, uSunDir), 1e-6));
+  // Close by, a single wave facet would mirror the whole sun disc as a blot of white.
+  float glint = step(0.0, reflected.y) * mix(0.2, 1.0, fresnel) * smoothstep(12.0, 80.0, dist);
+  c += uSunColor * _SunGlint * glint * (exp2(sunLog * 900.0) * 6.0 + exp2(sunLog * 60.0) * 0.22);
   // Far off the sea melts into the horizon's colour.
   c = mix(c, _HorizonColor.rgb, smoothstep(uFar * 0.12, uFar * 0.85, dist));
   fragColor = vec4(applyFog(c, vWorld), 1.0);
