@@ -1,7 +1,8 @@
 // A voyage frame as a player sees it: the Game scene booted from a fresh data folder, drawn at
 // 1280x720 in port and out at open sea, with a breakdown of where the time goes.
-// Run: LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen build/<you>/bench/frame_bench [FOLDER]   (prints figures;
-// with a folder, also saves port.png and sea.png there)
+// Run: LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen build/<you>/bench/frame_bench [FOLDER] [--interface]
+// (prints figures; with a folder, also saves port.png and sea.png there; --interface measures only the
+// interface, drawn over a bare clear, and what each part of the driving interface costs)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -146,13 +147,87 @@ void WithSolidBackground(const std::function<void()>& body) {
   camera->clearFlags = flags;
 }
 
+// The 3-D stage switched off: the frame is a clear and, when asked, the interface over it.
+void WithoutCameras(const std::function<void()>& body) {
+  const std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
+  for (engine::Camera* camera : cameras) camera->SetEnabled(false);
+  body();
+  for (engine::Camera* camera : cameras) camera->SetEnabled(true);
+}
+
+// Part of a triangle inside a rectangle (Sutherland-Hodgman), as pixels drawn.
+double ClippedArea(std::vector<engine::Vector2> polygon, const engine::ClipRect& clip) {
+  const float bounds[4] = {clip.x, clip.y, clip.x + clip.width, clip.y + clip.height};
+  for (int edge = 0; edge < 4 && !polygon.empty(); ++edge) {
+    const int axis = edge % 2;
+    const float sign = edge < 2 ? 1.0f : -1.0f, limit = bounds[edge];
+    auto inside = [&](engine::Vector2 p) { return sign * (p[axis] - limit) >= 0; };
+    std::vector<engine::Vector2> out;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const engine::Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+      if (inside(a)) out.push_back(a);
+      if (inside(a) != inside(b)) out.push_back(a + (b - a) * ((limit - a[axis]) / (b[axis] - a[axis])));
+    }
+    polygon = std::move(out);
+  }
+  double area = 0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const engine::Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    area += double(a.x) * b.y - double(b.x) * a.y;
+  }
+  return std::abs(area) / 2;
+}
+
+// How many screens of pixels the last frame's interface blended, and in how many commands.
+void PrintInterfaceFill() {
+  const engine::DrawList2D& list = engine::Renderer::drawList();
+  const engine::ClipRect screen{0, 0, float(kWidth), float(kHeight)};
+  double pixels = 0;
+  size_t triangles = 0;
+  for (const engine::DrawCommand2D& command : list.commands)
+    for (uint32_t i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount; i += 3) {
+      const engine::Vertex2D* v[3] = {&list.vertices[list.indices[i]], &list.vertices[list.indices[i + 1]],
+                                      &list.vertices[list.indices[i + 2]]};
+      if (v[0]->color.a <= 0 && v[1]->color.a <= 0 && v[2]->color.a <= 0) continue;
+      ++triangles;
+      pixels += ClippedArea({v[0]->position, v[1]->position, v[2]->position}, command.clip.enabled() ? command.clip : screen);
+    }
+  std::printf("  interface fill: %.2f screens in %zu triangles, %zu commands\n", pixels / (double(kWidth) * kHeight),
+              triangles, list.commands.size());
+}
+
+// The interface drawn over a bare clear, whole and without each part of the driving interface.
+void InterfaceAlone(double copyMs) {
+  WithoutCameras([&] {
+    const Figures bare = Measure(copyMs, kWidth, kHeight, false), alone = Measure(copyMs);
+    std::printf("  interface alone (no 3-D)           median %6.1f ms  p95 %6.1f ms  cpu %6.1f ms  (bare clear: "
+                "median %.1f ms, cpu %.1f ms)\n",
+                alone.median - bare.median, alone.p95 - bare.p95, alone.cpu - bare.cpu, bare.median, bare.cpu);
+    PrintInterfaceFill();
+    engine::GameObject* hud = engine::GameObject::Find("Hud");
+    if (!hud) return;
+    std::printf("  interface cpu by part:");
+    for (int i = 0; i < hud->transform()->childCount(); ++i) {
+      engine::Transform* part = hud->transform()->GetChild(i);
+      if (!part->gameObject()->activeSelf()) continue;
+      part->gameObject()->SetActive(false);
+      std::printf(" %s %.1f", part->name().c_str(), alone.cpu - Measure(copyMs).cpu);
+      part->gameObject()->SetActive(true);
+    }
+    std::printf(" ms\n");
+  });
+}
+
 void Row(const char* what, const Figures& f) {
   std::printf("  %-34s median %6.1f ms  p95 %6.1f ms  cpu %6.1f ms  %4d draw calls  %7ld triangles\n", what, f.median,
               f.p95, f.cpu, f.drawCalls, f.triangles);
 }
 
+bool interfaceOnly = false;  // --interface: only the interface's own figures
+
 void Report(const char* where, double copyMs) {
   std::printf("%s (1280x720, Medium):\n", where);
+  if (interfaceOnly) return InterfaceAlone(copyMs);
   const Figures whole = Measure(copyMs);
   Row("whole frame", whole);
   WithSolidBackground([&] { Row("no sky (solid clear)", Measure(copyMs)); });
@@ -161,6 +236,7 @@ void Report(const char* where, double copyMs) {
   WithoutLayer("Harbor", [&] { Row("no harbour buildings", Measure(copyMs)); });
   Row("no interface", Measure(copyMs, kWidth, kHeight, false));
   std::printf("  interface layout alone: %.1f ms\n", InterfaceLayoutMs());
+  InterfaceAlone(copyMs);
   WithSolidBackground([&] {
     WithoutLayer("Water", [&] { WithoutLayer("Map", [&] { Row("no sky, sea or land", Measure(copyMs)); }); });
   });
@@ -193,7 +269,12 @@ void Settle() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* pictures = argc > 1 ? argv[1] : nullptr;
+  const char* pictures = nullptr;
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--interface")
+      interfaceOnly = true;
+    else
+      pictures = argv[i];
   engine::Log::SetEcho(false);
   engine::Random::InitState(7);  // the same home port every run
   char folder[] = "/tmp/marenostrum-frame-XXXXXX";

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+
 #include "engine/math/Mathf.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldVisitor.h"
@@ -46,6 +48,8 @@ std::shared_ptr<Sprite> Image::sprite() const {
 
 void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
 
+void Image::SetHollow(float share) { hollow_ = Mathf::Clamp01(share); }
+
 Rect Image::AspectFitted(const Rect& rect, const Sprite& sprite) const {
   if (sprite.size.x <= 0 || sprite.size.y <= 0 || rect.width() <= 0 || rect.height() <= 0) return rect;
   const float aspect = sprite.size.x / sprite.size.y;
@@ -66,13 +70,20 @@ void Image::Build(UIMesh& mesh, const Rect& rect, const Sprite* sprite) const {
   const Rect fitted = preserveAspect_ && sprite && type_ != Type::Sliced ? AspectFitted(rect, *sprite) : rect;
   switch (type_) {
     case Type::Simple:
-      return ImageGeometry::Simple(mesh, fitted, uv, color);
+      if (!sprite) return ImageGeometry::Simple(mesh, fitted, uv, color);
+    {
+      SpriteShape shape = SpriteShape::Of(*sprite);
+      shape.clearInside = std::max(shape.clearInside, hollow_);
+      return ImageGeometry::Trimmed(mesh, fitted, uv, shape, color);
+    }
     case Type::Sliced: {
       const Vector4 border = SpriteLibrary::BorderOf(sprite);
       if (!sprite || border == Vector4(0)) return ImageGeometry::Simple(mesh, rect, uv, color);
       const Vector2 picture(sprite->image->width, sprite->image->height);
       const Vector4 uvBorder{border.x / picture.x, border.y / picture.y, border.z / picture.x, border.w / picture.y};
-      return ImageGeometry::Sliced(mesh, rect, uv, border * pixelsPerUnitMultiplier_, uvBorder, fillCenter_, color);
+      // An outline's middle is clear: drawing it would blend nothing.
+      const bool centre = fillCenter_ && !SpriteShape::Of(*sprite).ClearsCentreOf(border, sprite->size);
+      return ImageGeometry::Sliced(mesh, rect, uv, border * pixelsPerUnitMultiplier_, uvBorder, centre, color);
     }
     case Type::Filled:
       return ImageGeometry::Filled(mesh, fitted, uv, fillMethod_, fillAmount_, fillOrigin_, fillClockwise_, color);
@@ -98,7 +109,9 @@ void Image::Fields(FieldVisitor& v) {
   v.Field("fillCenter", fillCenter_);
   v.Field("preserveAspect", preserveAspect_);
   v.Field("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier_);
+  v.Field("hollow", hollow_);
   fillAmount_ = Mathf::Clamp01(fillAmount_);
+  hollow_ = Mathf::Clamp01(hollow_);
 }
 
 }  // namespace engine::ui

@@ -31,6 +31,9 @@ class Image final : public Graphic {
   void SetFillOrigin(int origin) { fillOrigin_ = origin; }
   bool fillClockwise() const { return fillClockwise_; }
   void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+  // Share of a simple image's half size, about its middle, left undrawn under an opaque face.
+  float hollow() const { return hollow_; }
+  void SetHollow(float share);
   bool preserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool value) { preserveAspect_ = value; }
 
@@ -52,6 +55,7 @@ class Image final : public Graphic {
   bool fillCenter_ = true;
   bool preserveAspect_ = false;
   float pixelsPerUnitMultiplier_ = 1;
+  float hollow_ = 0;
 };
 
 }  // namespace engine::ui

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "engine/math/Mathf.h"
 
 namespace engine::ui {
@@ -12,6 +14,17 @@ void ImageGeometry::Simple(UIMesh& mesh, const Rect& r, const UvRect& uv, const 
 }
 
 namespace {
+
+constexpr int kSides = 16;  // the square's corners fall on the polygon's spokes
+constexpr float kPi = 3.14159265f;
+// A hole smaller than this saves less fill than its extra triangles cost.
+constexpr float kSmallestHole = 0.3f;
+
+// Spoke k of the polygon, pointing at (cos, sin) of k * 360° / kSides.
+Vector2 Spoke(int k) {
+  const float a = float(k) * 2.0f * kPi / float(kSides);
+  return {std::cos(a), std::sin(a)};
+}
 
 // Two border widths that together fit inside `length`.
 void FitBorders(float length, float& lo, float& hi) {
@@ -24,6 +37,51 @@ void FitBorders(float length, float& lo, float& hi) {
 }
 
 }  // namespace
+
+void ImageGeometry::Trimmed(UIMesh& mesh, const Rect& r, const UvRect& uv, const SpriteShape& shape,
+                            const Color& color) {
+  if (shape.clearOutside <= shape.clearInside) return;  // nothing to see
+  // A polygon around a circle of radius R has its corners at R / cos(half a side's angle).
+  const float outer = shape.clearOutside / std::cos(kPi / float(kSides));
+  const bool round = outer < std::sqrt(2.0f), hollow = shape.clearInside >= kSmallestHole;
+  if (!round && !hollow) return Simple(mesh, r, uv, color);
+  const Vector2 centre = r.center(), half = r.size() * 0.5f;
+  auto add = [&](Vector2 unit) {
+    const Vector2 p = centre + unit * half;
+    mesh.vertices.push_back({p, uv.At(r, p), color});
+    return uint32_t(mesh.vertices.size() - 1);
+  };
+  auto triangle = [&](uint32_t a, uint32_t b, uint32_t c) { mesh.indices.insert(mesh.indices.end(), {a, b, c}); };
+  // The outline is the polygon cut by the rectangle; each spoke's sector of it lies along one side.
+  auto onSquare = [](Vector2 d) { return d / std::max(std::abs(d.x), std::abs(d.y)); };
+  auto rim = [&](int k) {
+    const Vector2 d = Spoke(k), square = onSquare(d);
+    return glm::length(square) < outer ? square : d * outer;
+  };
+  const uint32_t middle = hollow ? 0 : add({0, 0});
+  for (int k = 0; k < kSides; ++k) {
+    const Vector2 a = rim(k), b = rim(k + 1);
+    const uint32_t ia = add(a), ib = add(b);
+    const uint32_t ja = hollow ? add(Spoke(k) * shape.clearInside) : middle;
+    const uint32_t jb = hollow ? add(Spoke(k + 1) * shape.clearInside) : middle;
+    // Where the polygon's edge leaves the rectangle inside this sector, the outline bends.
+    const Vector2 mid = Spoke(k) + Spoke(k + 1);
+    const int axis = std::abs(mid.x) > std::abs(mid.y) ? 0 : 1;
+    const float side = mid[axis] > 0 ? 1.0f : -1.0f;
+    const Vector2 pa = Spoke(k) * outer, pb = Spoke(k + 1) * outer;
+    const bool aOut = std::abs(pa[axis]) > 1 && pa[axis] * side > 0, bOut = std::abs(pb[axis]) > 1 && pb[axis] * side > 0;
+    if (aOut != bOut) {
+      const float t = (side - pa[axis]) / (pb[axis] - pa[axis]);
+      const uint32_t ix = add(pa + (pb - pa) * t);
+      triangle(ia, ix, ja);
+      triangle(ix, ib, jb);
+      if (hollow) triangle(ix, jb, ja);
+    } else {
+      triangle(ia, ib, jb);
+      if (hollow) triangle(ia, jb, ja);
+    }
+  }
+}
 
 void ImageGeometry::Sliced(UIMesh& mesh, const Rect& r, const UvRect& uv, Vector4 border, Vector4 uvBorder,
                            bool fillCenter, const Color& color) {

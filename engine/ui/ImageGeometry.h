@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/SpriteShape.h"
 #include "engine/ui/UIMesh.h"
 
 namespace engine::ui {
@@ -11,6 +12,9 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class ImageGeometry {
  public:
   static void Simple(UIMesh& mesh, const Rect& r, const UvRect& uv, const Color& color);
+  // A simple image that leaves out what its sprite's shape says is clear: a polygon just
+  // outside a round sprite's ink instead of the corners, a hole in a ring's middle.
+  static void Trimmed(UIMesh& mesh, const Rect& r, const UvRect& uv, const SpriteShape& shape, const Color& color);
   // border and uvBorder: left, bottom, right, top (local units and uv fractions).
   // Borders wider than the rectangle shrink in proportion.
   static void Sliced(UIMesh& mesh, const Rect& r, const UvRect& uv, Vector4 border, Vector4 uvBorder,

@@ -69,6 +69,11 @@ def hud_button(name, icon, size=112, anchor=(0.5, 0.5), position=(0, 0), ring=GO
     ], position, active)
 
 
+def shade(top, bottom):
+    """A screen-wide shade behind the widgets, shaded by its corner colours (no picture to sample)."""
+    return {"type": "GradientFill", "topColor": top, "bottomColor": bottom, "raycastTarget": False}
+
+
 def pulse_animator():
     return {"type": "Animator", "defaultState": "Idle", "states": [
         {"name": "Idle", "curves": [
@@ -308,18 +313,22 @@ def radar_screen():
         # The chart's own scale sets the range at zoom 1 (about 215 km).
         {**node("Range", rect(size=(0, 0)), [], [
             node("ScrollRectMap", rect(size=(0, 0)), [], [
-                node("Chart", rect(size=(4150, 2048)), [image("WorldMap/chart", "#A9C9D4FF", "Simple")]),
+                # Tinted as if under a dark glass (30% of #03121E), which is not drawn over it.
+                node("Chart", rect(size=(4150, 2048)), [image("WorldMap/chart", "#778D95FF", "Simple")]),
                 node("Pins", rect(size=(0, 0))),
             ])]), "scale": [0.6, 0.6, 1]},
     ])
-    sweep = node("Scan", stretch(), [image(None, RADAR_GREEN), {"type": "RadarSweepArt", "trailDegrees": 80,
-                                                                 "peakAlpha": 0.62}], [
+    # Drawn as a wedge a little wider than its afterglow: the rest of the disc would be clear fill.
+    trail = 80
+    sweep_image = {**image(None, RADAR_GREEN), "imageType": "Filled", "fillMethod": "Radial360", "fillOrigin": 2,
+                   "fillClockwise": False, "fillAmount": (trail + 2) / 360}
+    sweep = node("Scan", stretch(), [sweep_image, {"type": "RadarSweepArt", "trailDegrees": trail,
+                                                   "peakAlpha": 0.62}], [
         node("Beam", rect(pivot=(0.5, 0), size=(3, RADAR_RADIUS)), [image(None, "#C9FFF5D9")]),
     ])
     return node("RadarScreen", rect(size=(RADAR_SCREEN, RADAR_SCREEN)),
-                [image("gen:circle?radius=128&border=0", "#041A2AFF"), {"type": "Mask", "showMaskGraphic": True}], [
+                [image("gen:circle?radius=128&border=0", "#041826FF"), {"type": "Mask", "showMaskGraphic": True}], [
         chart,
-        node("Glass", stretch(), [image("gen:circle?radius=128&border=0", "#03121E4D")]),
         *rings,
         node("CrossH", rect(size=(RADAR_SCREEN, 2)), [image(None, "#7FE3D433")]),
         node("CrossV", rect(size=(2, RADAR_SCREEN)), [image(None, "#7FE3D433")]),
@@ -342,9 +351,11 @@ def radar():
         rotated(node("Mark", stretch(), [text(ICON_LOCATION, 24, "Icons", WHITE, best_fit=False)]), 45),
     ])
     frame = node("RadarFrame", rect((1, 1), pivot=(1, 1), size=(size, size)), [], [
-        node("Shadow", rect(size=(size + 44, size + 44)), [image("gen:shadow?radius=128&blur=20", "#00000077")],
+        # The opaque bezel hides the shadow's middle, and the screen hides the bezel's: neither is drawn.
+        node("Shadow", rect(size=(size + 44, size + 44)),
+             [{**image("gen:shadow?radius=128&blur=20", "#00000077"), "hollow": (size / 2 - 12) / (size / 2 + 22)}],
              position=(0, -8)),
-        node("Bezel", stretch(), [image("gen:circle?radius=128&border=0", NAVY)]),
+        node("Bezel", stretch(), [image("gen:circle?radius=128&border=44", NAVY)]),
         radar_screen(),
         node("BezelCover", stretch(), [image("gen:circle?radius=128&border=38", NAVY)]),
         node("InnerRing", rect(size=(2 * RADAR_RADIUS + 6, 2 * RADAR_RADIUS + 6)),
@@ -502,10 +513,8 @@ def in_game_interface():
     move_camera = node("MoveCameraButton", stretch(), [image(None, CLEAR, raycast=True),
                                                        {"type": "MyButton", "transition": "None"}])
     hud = node("Hud", stretch(), [canvas_group()], [
-        node("TopShade", rect((0, 1), (1, 1), pivot=(0.5, 1), size=(0, 220)),
-             [image("gen:gradient?from=#07152680&to=#07152600&dir=vertical&size=256", WHITE, "Simple")]),
-        node("BottomShade", rect((0, 0), (1, 0), pivot=(0.5, 0), size=(0, 300)),
-             [image("gen:gradient?from=#07152600&to=#0715268C&dir=vertical&size=256", WHITE, "Simple")]),
+        node("TopShade", rect((0, 1), (1, 1), pivot=(0.5, 1), size=(0, 220)), [shade("#07152680", "#07152600")]),
+        node("BottomShade", rect((0, 0), (1, 0), pivot=(0.5, 0), size=(0, 300)), [shade("#07152600", "#0715268C")]),
         top_left(), radar(), helm(), dashboard(), console(), message_box(),
     ])
     sos_sink = button("SosSinkButton", (520, 140), CORAL, "RESCUE", "Label", 54, WHITE, ICON_LIFE_RING, WHITE,

@@ -30,6 +30,13 @@ out vec4 fragColor;
 void main() { fragColor = texture(picture, vUv) * vColor; }
 )";
 
+// Plain colour needs no picture: sampling costs a software rasteriser more than the blend.
+const char* kPlainFragment = R"(in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 static_assert(sizeof(Vertex2D) == 8 * sizeof(float), "Vertex2D is uploaded as 8 packed floats");
 
 // A list whose commands or indices point past its own data would make the driver read
@@ -51,11 +58,13 @@ bool Invisible(const DrawList2D& list, uint32_t first) {
 
 }  // namespace
 
-GLInterfacePass::GLInterfacePass(GLDialect dialect) : program_("interface", dialect, kVertex, kFragment) {
+GLInterfacePass::GLInterfacePass(GLDialect dialect)
+    : program_("interface", dialect, kVertex, kFragment), plain_("interface plain", dialect, kVertex, kPlainFragment) {
   if (!valid()) return;
   program_.Use();
   glUniform1i(program_.Uniform("picture"), 0);
   screenSize_ = program_.Uniform("screenSize");
+  plainScreenSize_ = plain_.Uniform("screenSize");
 
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vertexBuffer_);
@@ -113,6 +122,8 @@ void GLInterfacePass::Draw(const DrawList2D& list, int width, int height, GLText
     Log::Error("The interface draw list refers past its own vertices or indices; not drawn this frame");
     return;
   }
+  plain_.Use();
+  glUniform2f(plainScreenSize_, float(width), float(height));
   program_.Use();
   glUniform2f(screenSize_, float(width), float(height));
   glBindVertexArray(vao_);
@@ -121,11 +132,17 @@ void GLInterfacePass::Draw(const DrawList2D& list, int width, int height, GLText
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
+  const GLProgram* current = &program_;
   for (size_t c = 0; c < list.commands.size(); ++c) {
     const Range range = ranges_[c];
     if (range.count == 0) continue;
     Clip(list.commands[c].clip, height);
-    glBindTexture(GL_TEXTURE_2D, textures.Get(list.commands[c].texture));
+    const bool plain = !list.commands[c].texture;
+    if (const GLProgram* wanted = plain ? &plain_ : &program_; wanted != current) {
+      wanted->Use();
+      current = wanted;
+    }
+    if (!plain) glBindTexture(GL_TEXTURE_2D, textures.Get(list.commands[c].texture));
     glDrawElements(GL_TRIANGLES, GLsizei(range.count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(size_t(range.first) * sizeof(uint32_t)));
   }

@@ -13,7 +13,8 @@ namespace engine {
 // Draws the interface layer: the triangles of a DrawList2D, alpha blended over what is
 // already on screen, each command with its picture and clip rectangle. Triangles whose
 // corners are all fully transparent (touch catchers, faded-out panels) are left out:
-// blending them changes no pixel but costs a whole screen of fill on a phone.
+// blending them changes no pixel but costs a whole screen of fill on a phone. Commands
+// without a picture draw with a program that samples none.
 class GLInterfacePass {
  public:
   explicit GLInterfacePass(GLDialect dialect);
@@ -21,7 +22,7 @@ class GLInterfacePass {
   GLInterfacePass(const GLInterfacePass&) = delete;
   GLInterfacePass& operator=(const GLInterfacePass&) = delete;
 
-  bool valid() const { return program_.valid(); }
+  bool valid() const { return program_.valid() && plain_.valid(); }
   void Draw(const DrawList2D& list, int width, int height, GLTextureCache& textures);
 
  private:
@@ -31,8 +32,8 @@ class GLInterfacePass {
   void Upload(const DrawList2D& list);
   static void Clip(const ClipRect& clip, int height);
 
-  GLProgram program_;
-  GLint screenSize_ = -1;
+  GLProgram program_, plain_;  // pictures, plain colour
+  GLint screenSize_ = -1, plainScreenSize_ = -1;
   GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   std::vector<uint32_t> visible_;  // the indices drawn, command after command
   std::vector<Range> ranges_;      // each command's share of them
