@@ -16,6 +16,9 @@ struct ScriptHooks {
   // The names of the current interface and popup ("" when none).
   static inline std::function<std::string()> currentInterface;
   static inline std::function<std::string()> currentPopup;
+  // Steers for one frame toward a target ("job", "destination", "berth"); true once it is
+  // there. `error` says why it cannot steer at all (no voyage, no such target).
+  static inline std::function<bool(const std::string& target, std::string& error)> pilot;
   // Renders the current frame into a PNG; false (with a logged reason) on failure.
   static inline std::function<bool(const std::string& path)> screenshot;
 };

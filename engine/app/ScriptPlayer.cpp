@@ -135,6 +135,7 @@ bool ScriptPlayer::Step(const nlohmann::json& step, size_t index) {
   }
   if (step.contains("wait_until_popup")) return WaitUntil(step, index, "wait_until_popup");
   if (step.contains("wait_until_text")) return WaitUntil(step, index, "wait_until_text");
+  if (step.contains("pilot")) return Pilot(step, index);
   if (step.contains("screenshot")) {
     const std::string path = Text(step, "screenshot");
     if (path.empty() || !ScriptHooks::screenshot || !ScriptHooks::screenshot(path))
@@ -149,19 +150,43 @@ bool ScriptPlayer::Step(const nlohmann::json& step, size_t index) {
 bool ScriptPlayer::WaitUntil(const nlohmann::json& step, size_t index, const char* key) {
   const std::string want = Text(step, key);
   if (want.empty()) return Fail(index, std::string("\"") + key + "\" needs a name or text");
-  const double timeout = Number(step, "timeout", kDefaultTimeout);
-  if (!(timeout > 0)) return Fail(index, "a \"timeout\" is a number of seconds above 0");
+  int frames = 0;
+  if (!TimeoutFrames(step, index, frames)) return false;
   const bool popup = std::string(key) == "wait_until_popup";
   const auto holds = [&] { return popup ? Current(ScriptHooks::currentPopup) == want : TextShown(want); };
-  const int frames = FramesFor(timeout);
   for (int frame = 0; frame <= frames && !Application::quitRequested(); ++frame) {
     if (holds()) return true;
     if (frame < frames) Frames(1);
   }
   const std::string current = Current(ScriptHooks::currentPopup);
   return Fail(index, (popup ? "popup \"" + want + "\"" : "text \"" + want + "\"") + " did not show within " +
-                         std::to_string(int(std::ceil(timeout))) + " s (current popup: " +
+                         std::to_string(int(std::ceil(frames / 60.0))) + " s (current popup: " +
                          (current.empty() ? "none" : "\"" + current + "\"") + ")");
+}
+
+
+bool ScriptPlayer::TimeoutFrames(const nlohmann::json& step, size_t index, int& frames) {
+  const double timeout = Number(step, "timeout", kDefaultTimeout);
+  if (!(timeout > 0)) return Fail(index, "a \"timeout\" is a number of seconds above 0");
+  frames = FramesFor(timeout);
+  return true;
+}
+
+// The pilot steers before each frame, as a player's fingers would between two frames.
+bool ScriptPlayer::Pilot(const nlohmann::json& step, size_t index) {
+  const std::string target = Text(step, "pilot");
+  if (target.empty()) return Fail(index, "\"pilot\" needs a target such as \"berth\"");
+  int frames = 0;
+  if (!TimeoutFrames(step, index, frames)) return false;
+  if (!ScriptHooks::pilot) return Fail(index, "there is no pilot to steer");
+  for (int frame = 0; frame <= frames && !Application::quitRequested(); ++frame) {
+    std::string error;
+    if (ScriptHooks::pilot(target, error)) return true;
+    if (!error.empty()) return Fail(index, "the pilot can't steer for \"" + target + "\": " + error);
+    if (frame < frames) Frames(1);
+  }
+  return Fail(index, "the pilot did not reach \"" + target + "\" within " +
+                         std::to_string(int(std::ceil(frames / 60.0))) + " s");
 }
 
 }  // namespace engine

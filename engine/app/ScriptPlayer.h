@@ -15,6 +15,7 @@ namespace engine {
 //   {"expect_interface": "TitleScreenInterface"}, {"expect_popup": "AboutPopup"}
 //   {"wait_until_popup": "RefuelPopup", "timeout": 30}   play on until that popup opens
 //   {"wait_until_text": "OUT OF FUEL", "timeout": 60}     play on until a shown text holds it
+//   {"pilot": "berth", "timeout": 120}     let the scripted pilot steer until it is there
 //   {"screenshot": "out/about.png"}
 class ScriptPlayer {
  public:
@@ -31,6 +32,9 @@ class ScriptPlayer {
   bool Step(const nlohmann::json& step, size_t index);
   bool Fail(size_t index, const std::string& what);
   bool WaitUntil(const nlohmann::json& step, size_t index, const char* key);
+  bool Pilot(const nlohmann::json& step, size_t index);
+  // The step's "timeout" in frames; false (after logging) when it is not a positive number.
+  bool TimeoutFrames(const nlohmann::json& step, size_t index, int& frames);
   void Frames(int count);
 
   std::function<void()> frame_;

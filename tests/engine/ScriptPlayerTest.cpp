@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "TempFolder.h"
 #include "engine/app/ScriptHooks.h"
@@ -58,6 +62,62 @@ TEST_F(ScriptWaitTest, FindsOnlyTextsThatAreShown) {
   EXPECT_EQ(frames, 0);
   box->SetActive(false);
   EXPECT_EQ(Play(R"([{"wait_until_text": "OUT OF FUEL", "timeout": 0.5}])"), engine::ScriptPlayer::kFailed);
+}
+
+// The pilot step plays frames while the hook steers; the hook answers at `arriveFrame`
+// or, from `lostFrame` on, with an error.
+class ScriptPilotStepTest : public ScriptWaitTest {
+ protected:
+  void SetUp() override {
+    ScriptWaitTest::SetUp();
+    saved = engine::ScriptHooks::pilot;
+    engine::ScriptHooks::pilot = [this](const std::string& target, std::string& error) {
+      targets.push_back(target);
+      if (lostFrame >= 0 && frames >= lostFrame) error = "no job with a destination berth";
+      return arriveFrame >= 0 && frames >= arriveFrame;
+    };
+  }
+  void TearDown() override {
+    engine::ScriptHooks::pilot = saved;
+    ScriptWaitTest::TearDown();
+  }
+
+  std::function<bool(const std::string&, std::string&)> saved;
+  std::vector<std::string> targets;
+  int arriveFrame = -1, lostFrame = -1;
+};
+
+TEST_F(ScriptPilotStepTest, SteersEveryFrameUntilThere) {
+  arriveFrame = 90;
+  EXPECT_EQ(Play(R"([{"pilot": "berth", "timeout": 2}])"), 0) << Errors();
+  EXPECT_EQ(frames, 90);
+  ASSERT_EQ(targets.size(), 91u);
+  EXPECT_EQ(targets.front(), "berth");
+}
+
+TEST_F(ScriptPilotStepTest, FailsOnTimeoutOrWhenThePilotIsLost) {
+  lostFrame = 10;
+  EXPECT_EQ(Play(R"([{"pilot": "berth", "timeout": 2}])"), engine::ScriptPlayer::kFailed);
+  EXPECT_EQ(frames, 10);
+  EXPECT_TRUE(engine::Log::Contains("the pilot can't steer for \"berth\": no job with a destination berth")) << Errors();
+
+  lostFrame = -1;
+  frames = 0;
+  EXPECT_EQ(Play(R"([{"pilot": "destination", "timeout": 1}])"), engine::ScriptPlayer::kFailed);
+  EXPECT_EQ(frames, 60);
+  EXPECT_TRUE(engine::Log::Contains("the pilot did not reach \"destination\" within 1 s")) << Errors();
+}
+
+TEST_F(ScriptPilotStepTest, RefusesStepsItCannotPlay) {
+  for (const char* steps : {R"([{"pilot": ""}])", R"([{"pilot": "berth", "timeout": 0}])"}) {
+    targets.clear();
+    EXPECT_EQ(Play(steps), engine::ScriptPlayer::kFailed) << steps;
+    EXPECT_TRUE(targets.empty()) << steps;
+  }
+  engine::ScriptHooks::pilot = nullptr;
+  frames = 0;
+  EXPECT_EQ(Play(R"([{"pilot": "berth"}])"), engine::ScriptPlayer::kFailed);
+  EXPECT_EQ(frames, 0);
 }
 
 }  // namespace
