@@ -247,7 +247,7 @@ bool ScriptPilot::Begin(const std::string& target, LevelManager& level, std::str
 }
 
 // Berths face the open water, the way a ship leaves them: it comes in bow first from there.
-Vector2 ScriptPilot::Entry() const { return -berth_.forward; }
+Vector2 ScriptPilot::Entry() const { return berth_.forward; }
 
 bool ScriptPilot::ReadBerth(LevelManager& level, std::string& error) {
   GameStatusTracker* status = Status();

@@ -187,8 +187,9 @@ class Basin:
 def port_points(h, basin):
     (bx, bz), (fx, fz), (rx, rz) = basin.berth, basin.fuel, basin.repair
     (mx, mz), (sx, sz), (tx, tz) = basin.mission, basin.sos, basin.start
-    # A new game's ship starts facing the job board's marker: the first thing it sails into.
-    return {"portParking": h.point(bx, bz), "portFuel": h.point(fx, fz), "portRepair": h.point(rx, rz),
+    # Berths face the quay, so a ship comes in bow first from the harbour mouth; a new
+    # game's ship starts facing the job board's marker, the first thing it sails into.
+    return {"portParking": h.point(bx, bz, 180.0), "portFuel": h.point(fx, fz), "portRepair": h.point(rx, rz),
             "portSelectMission": ((mx, mz), 0), "portSos": ((sx, sz), 180),
             "portStart": ((tx, tz), math.degrees(math.atan2(mx - tx, mz - tz)))}
 
