@@ -3,24 +3,16 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/app/GLWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "game/world/ports/PortsManager.h"
 #include "game/world/terrain/WorldMapTerrain.h"
-#include "support/GameFixture.h"
+#include "support/RenderedGameFixture.h"
 
 namespace {
-
-constexpr int kWidth = 640, kHeight = 360;
-
-struct Rgb {
-  int r, g, b;
-};
 
 // What a pixel shows, told apart by colour alone.
 struct Census {
@@ -30,23 +22,8 @@ struct Census {
   int concrete = 0;  // quays, walls and white houses: bright and without hue
 };
 
-class PortRenderTest : public GameFixture {
+class PortRenderTest : public RenderedGameFixture<640, 360> {
  protected:
-  static void TearDownTestSuite() {
-    engine::Renderer::Shutdown();
-    window.reset();
-  }
-  void SetUp() override {
-    GameFixture::SetUp();
-    if (!window) {
-      for (bool es : {true, false})
-        if (!window) window = engine::GLWindow::Open({.title = "port", .width = kWidth, .height = kHeight, .offscreen = true, .tryES = es});
-      if (window && !engine::Renderer::Init(engine::RenderBackend::OpenGL)) window.reset();
-    }
-    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 or OpenGL 3.3 context can be made here";
-    engine::Screen::SetSize(kWidth, kHeight);
-  }
-
   // Barcelona's harbour seen from a ship's deck at the start point, looking at the berth.
   std::shared_ptr<engine::Image> LookAtBarcelona(bool withBuildings) {
     engine::SceneManager::LoadSceneNow("PortView");
@@ -66,15 +43,7 @@ class PortRenderTest : public GameFixture {
     Frames(2);
     map->GetComponent<WorldMapTerrain>()->LoadNow();
     Frames(10);
-    engine::Renderer::RenderFrame(kWidth, kHeight);
-    auto frame = engine::Renderer::ReadPixels();
-    EXPECT_TRUE(frame && frame->width == kWidth && frame->height == kHeight);
-    return frame;
-  }
-
-  static Rgb At(const engine::Image& image, int x, int y) {
-    const uint8_t* p = &image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
-    return {p[0], p[1], p[2]};
+    return Draw();
   }
 
   static Census Count(const engine::Image& image, int top, int bottom) {
@@ -90,8 +59,6 @@ class PortRenderTest : public GameFixture {
       }
     return census;
   }
-
-  static inline std::unique_ptr<engine::GLWindow> window;
 };
 
 TEST_F(PortRenderTest, FromTheDeckTheHarbourShowsSeaLandAndBuildings) {
