@@ -8,19 +8,12 @@
 #include "game/core/SceneNames.h"
 #include "game/missions/NumberText.h"
 #include "game/screens/AssetsLoaderManager.h"
+#include "game/screens/ScreenParts.h"
 #include "game/voyage/LevelManager.h"
 
 REGISTER_COMPONENT(HarborInterface);
 
 using Self = HarborInterface;
-
-namespace {
-
-void SetText(engine::Ref<engine::ui::Text>& text, const std::string& value) {
-  if (auto* t = text.get()) t->SetText(value);
-}
-
-}  // namespace
 
 void Self::Fields(engine::FieldVisitor& v) {
   v.Field("coinsValueText", coinsValueText);

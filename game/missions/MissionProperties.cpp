@@ -6,17 +6,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/GeneralFunctions.h"
 #include "game/missions/NumberText.h"
+#include "game/screens/ScreenParts.h"
 #include "game/text/TextLoaderManager.h"
 
 REGISTER_COMPONENT(MissionProperties);
-
-namespace {
-
-void SetText(engine::Ref<engine::ui::Text>& text, const std::string& value) {
-  if (auto* t = text.get()) t->SetText(value);
-}
-
-}  // namespace
 
 void MissionProperties::Fields(engine::FieldVisitor& v) {
   v.Field("destinationText", destinationText);

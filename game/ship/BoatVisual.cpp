@@ -12,6 +12,7 @@
 #include "engine/render/TextureLoader.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldVisitor.h"
+#include "game/screens/ScreenParts.h"
 
 REGISTER_COMPONENT(BoatVisual);
 
@@ -146,10 +147,6 @@ constexpr float kPitch = 0.25f, kPitchPeriod = 6.1f;
 // Sinking: how deep the model settles, how far it heels, in how many seconds.
 constexpr float kSinkDepth = 1.6f, kSinkHeel = 28, kSinkPitch = 6, kSinkTime = 6;
 constexpr float kTwoPi = 6.2831853f;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 int Scaled(int cap, float share) { return int(float(cap) * share); }
 

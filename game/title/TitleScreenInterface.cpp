@@ -12,6 +12,7 @@
 #include "game/harbor/BuyBoatManager.h"
 #include "game/online/FbFunctions.h"
 #include "game/screens/AssetsLoaderManager.h"
+#include "game/screens/ScreenParts.h"
 #include "game/text/TextLoaderManager.h"
 
 REGISTER_COMPONENT(TitleScreenInterface);
@@ -21,14 +22,6 @@ using Self = TitleScreenInterface;
 namespace {
 
 std::string Upper(TextIds id) { return TextLoaderManager::GetText(id, true); }
-
-void SetText(engine::Ref<engine::ui::Text>& text, const std::string& value) {
-  if (auto* t = text.get()) t->SetText(value);
-}
-
-void SetActive(engine::Ref<engine::GameObject>& object, bool active) {
-  if (auto* o = object.get()) o->SetActive(active);
-}
 
 }  // namespace
 

@@ -407,10 +407,11 @@ void LevelManager::SaveCheckpoint() {
 
 void LevelManager::StopBoat() {
   if (boatEngine) boatEngine->StopBoatEngie();
-  if (userInput) {
-    userInput->SetAccelerationToIdle();
-    inputProperties = userInput->GetUserInput();
-  }
+  if (userInput) userInput->SetAccelerationToIdle();
+  // The frame tick reads the scheme again; until then the levers read idle, as now set.
+  inputProperties.accelerationEngineMainPercent = 0;
+  inputProperties.accelerationEngineFrontPercent = 0;
+  inputProperties.accelerationEngineBackPercent = 0;
   // The gauges show the stopped ship even while the voyage is paused behind a popup.
   UpdateInterface();
   SaveCheckpoint();

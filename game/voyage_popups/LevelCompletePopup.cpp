@@ -16,6 +16,7 @@
 #include "game/missions/XPManager.h"
 #include "game/online/GameServices.h"
 #include "game/screens/MyButton.h"
+#include "game/screens/ScreenParts.h"
 #include "game/ship/SpeedBoostManager.h"
 #include "game/text/TextLoaderManager.h"
 #include "game/voyage/LevelManager.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr int kMaxStars = 5;
 constexpr float kDayHour = 12;
 constexpr float kDimmed = 0.5f;
-
-void SetText(engine::Ref<engine::ui::Text>& text, const std::string& value) {
-  if (auto* t = text.get()) t->SetText(value);
-}
 
 std::string Upper(TextIds id) { return TextLoaderManager::GetText(id, true); }
 

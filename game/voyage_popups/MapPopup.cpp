@@ -17,6 +17,7 @@
 #include "game/core/GameStatusTracker.h"
 #include "game/core/SettingsManager.h"
 #include "game/screens/AssetsLoaderManager.h"
+#include "game/screens/ScreenParts.h"
 #include "game/text/TextLoaderManager.h"
 #include "game/voyage/LevelManager.h"
 #include "game/world/ports/PortNameTag.h"
@@ -30,14 +31,6 @@ namespace {
 
 constexpr float kRadToDeg = 57.29578f;
 constexpr float kStartZoom = 1.5f;
-
-void SetActive(engine::Ref<engine::GameObject>& object, bool active) {
-  if (auto* o = object.get()) o->SetActive(active);
-}
-
-void SetText(engine::Ref<engine::ui::Text>& text, const std::string& value) {
-  if (auto* t = text.get()) t->SetText(value);
-}
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "game/missions/MissionValidator.h"
 #include "game/missions/XPManager.h"
 #include "game/screens/AssetsLoaderManager.h"
+#include "game/screens/ScreenParts.h"
 #include "game/text/TextLoaderManager.h"
 #include "game/voyage/LevelManager.h"
 #include "game/world/ports/PortsManager.h"
@@ -24,10 +25,6 @@
 REGISTER_COMPONENT(SelectMissionPopup);
 
 namespace {
-
-void SetText(engine::Ref<engine::ui::Text>& text, const std::string& value) {
-  if (auto* t = text.get()) t->SetText(value);
-}
 
 constexpr const char* kChangeBoatPopup = "ChangeBoatPopup";
 
