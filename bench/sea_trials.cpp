@@ -1,7 +1,8 @@
 // Sea trials of every ship with the real motion model, in open water (a physics
 // world with nothing but the ship): turning circle at full helm, crash stop from full
-// ahead to full astern, the 10/10 zig-zag and the top speed the driving interface
-// shows. Prints a table with the IMO manoeuvring standards (MSC.137(76)) and writes
+// ahead to full astern, the 10/10 zig-zag, the top speed the driving interface
+// shows and how far a full tank lasts at full ahead (one tenth of the catalogue's
+// range, in km, so fuel matters over a career but never on one job). Prints a table with the IMO manoeuvring standards (MSC.137(76)) and writes
 // sea_trials.csv. Run it on purpose; it is not a test.
 //
 // The standards, with L the ship's length and V its trial speed:
@@ -38,6 +39,7 @@ struct Result {
   std::string ship;
   float length = 0, trialSpeed = 0;
   float tacticalDiameter = 0, advance = 0, crashStop = 0, zigzag1 = 0, zigzag2 = 0, speedLoss = 0, topSpeed = 0;
+  float rangeKm = 0;
 };
 
 // One ship in an empty world, steaming on the test heading (north).
@@ -151,6 +153,16 @@ void ZigZag(BoatName name, Result& r) {
   r.zigzag2 = -trough - 10;
 }
 
+void FuelRange(BoatName name, Result& r) {
+  constexpr float kLeg = 300, kFullTank = 1600, kUnitsPerKm = 10;
+  Trial trial(name);
+  trial.SteadyAhead();
+  const float before = trial.engine().GetBoatFuel();
+  trial.Run(Trial::Ahead(0), kLeg);
+  const float burnt = before - trial.engine().GetBoatFuel();
+  r.rangeKm = burnt > 0 ? trial.Advance() * kFullTank / burnt / kUnitsPerKm : INFINITY;
+}
+
 float FirstOvershootLimit(float lv) { return lv < 10 ? 10 : lv < 30 ? 5 + 0.5f * lv : 20; }
 float SecondOvershootLimit(float lv) { return lv < 10 ? 25 : lv < 30 ? 17.5f + 0.75f * lv : 40; }
 bool LargestTanker(BoatName name) { return name == BoatName::Tanker_Ship_3 || name == BoatName::Tanker_Ship_4; }
@@ -161,8 +173,8 @@ int main() {
   engine::Log::SetEcho(false);
   std::ofstream csv("sea_trials.csv");
   csv << "ship,tactical_diameter_L,advance_L,crash_stop_L,zigzag1_deg,zigzag2_deg,turn_speed_loss_pct,top_speed_kmh\n";
-  std::printf("%-17s %6s %6s %6s %7s %7s %7s %6s %8s %6s  %s\n", "ship", "L", "L/V s", "TD/L", "adv/L", "stop/L",
-              "zz1 deg", "zz2 deg", "loss %", "top", "standards");
+  std::printf("%-17s %6s %6s %6s %7s %7s %7s %6s %8s %6s %6s  %s\n", "ship", "L", "L/V s", "TD/L", "adv/L",
+              "stop/L", "zz1 deg", "zz2 deg", "loss %", "top", "km", "standards");
   int failures = 0;
   for (const BoatCharacteristic& row : BoatCharacteristicList::boatCharacteristicList) {
     Result r;
@@ -179,14 +191,16 @@ int main() {
     TurningCircle(row.boatName, r);
     CrashStop(row.boatName, r);
     ZigZag(row.boatName, r);
+    FuelRange(row.boatName, r);
     const float lv = r.length / r.trialSpeed;
     const bool pass = r.tacticalDiameter <= 5 && r.advance <= 4.5f &&
                       r.crashStop <= (LargestTanker(row.boatName) ? 20 : 15) && r.zigzag1 <= FirstOvershootLimit(lv) &&
-                      r.zigzag2 <= SecondOvershootLimit(lv) && std::abs(r.topSpeed - float(row.topSpeed)) <= 2;
+                      r.zigzag2 <= SecondOvershootLimit(lv) && std::abs(r.topSpeed - float(row.topSpeed)) <= 2 &&
+                      std::abs(r.rangeKm * 10 - float(row.range)) <= 0.05f * float(row.range);
     failures += !pass;
-    std::printf("%-17s %6.2f %6.2f %6.2f %7.2f %7.2f %7.2f %7.2f %8.1f %6.1f  %s (catalogue %d km/h)\n",
+    std::printf("%-17s %6.2f %6.2f %6.2f %7.2f %7.2f %7.2f %7.2f %8.1f %6.1f %6.0f  %s (catalogue %d km/h, %d)\n",
                 r.ship.c_str(), r.length, lv, r.tacticalDiameter, r.advance, r.crashStop, r.zigzag1, r.zigzag2,
-                r.speedLoss, r.topSpeed, pass ? "meets" : "FAILS", row.topSpeed);
+                r.speedLoss, r.topSpeed, r.rangeKm, pass ? "meets" : "FAILS", row.topSpeed, row.range);
     char line[256];
     std::snprintf(line, sizeof line, "%s,%.3f,%.3f,%.3f,%.3f,%.3f,%.2f,%.2f\n", r.ship.c_str(), r.tacticalDiameter,
                   r.advance, r.crashStop, r.zigzag1, r.zigzag2, r.speedLoss, r.topSpeed);

@@ -9,7 +9,9 @@ from each ship's size (the same fleet table the visuals are built from).
 
 Handling is tuned per ship in HANDLING below and checked with the sea trials bench
 (bench/sea_trials.cpp): turning circle, crash stop and 10/10 zig-zag within the IMO
-manoeuvring standards, top speed as the catalogue shows it.
+manoeuvring standards, top speed as the catalogue shows it. The engine's RPM range sets
+the fuel burn, so it is chosen for a full tank at full ahead to carry the ship the
+catalogue's range in world units.
 Run from anywhere: python3 tools/ships/make_ship_engines.py"""
 
 import json
@@ -29,6 +31,8 @@ PROPERTIES = os.path.join(ROOT, "assets", "Boats", "Properties")
 DRAG_POINTS_COEF = 4 * 0.7  # quadratic drag, applied at the four thrust points
 OPEN_WATER_DAMPING = 0.2    # the rigid body's linear damping in open water
 DISPLAY_SPEED_FACTOR = 5    # the driving interface shows km/h x 5
+IDLE_RPM = 100              # the motion model's idle; a tank burns one unit a minute there
+FULL_TANK = 1600
 
 # The fleet's handling runs from the small ships (light on the helm, quick engines,
 # short stops) to the flagships (big rudder forces but slow to answer, long stops),
@@ -44,7 +48,7 @@ def class_handling(size):
         "rudderTime": r(rudder / (10 - 4 * size)),  # seconds for the full swing
         "accelTime": r(8 + 10 * size),
         "decreaseTime": r(6 + 14 * size),
-        "reverseRPM": round(5000 - 2000 * size),
+        "astern": (5100 - 2000 * size) / 10100,  # full-astern thrust, share of full ahead
         "rudderAt": 0.42,           # propulsion units, fraction of the length from amidships
         "thrusterAt": 0.40,         # side thrusters
         "com": 0.0,                 # centre of mass, fraction of the length forward of amidships
@@ -86,10 +90,11 @@ def read(path):
 
 
 def catalogue():
-    """Top speed (km/h) and weight (t) per ship, from the ship catalogue."""
-    rows = re.findall(r"\{(\w+_Ship_\d+), C::\w+, \d+, (\d+), \d+, \d+, (\d+),",
+    """Range (world units), top speed (km/h) and weight (t) per ship, from the ship catalogue."""
+    rows = re.findall(r"\{(\w+_Ship_\d+), C::\w+, (\d+), (\d+), \d+, \d+, (\d+),",
                       read("game/ship/BoatCharacteristicList.cpp"))
-    return {name: {"topSpeed": int(speed), "weight": int(weight)} for name, speed, weight in rows}
+    return {name: {"range": int(reach), "topSpeed": int(speed), "weight": int(weight)}
+            for name, reach, speed, weight in rows}
 
 
 def r(value):
@@ -112,14 +117,22 @@ def engine_power(mass, speed, h):
     return h["thrust"] * (DRAG_POINTS_COEF * speed * speed + damping) / 2
 
 
+def full_ahead_rpm(speed, reach):
+    """Full-ahead RPM at which a full tank lasts `reach` units at `speed` m/s."""
+    minutes = reach / speed / 60
+    return round(IDLE_RPM * FULL_TANK / minutes - IDLE_RPM)
+
+
 def properties(name, ship, cat):
     h = handling(name, ship)
     mass = cat["weight"] * h["massPerTonne"]
     speed = cat["topSpeed"] / DISPLAY_SPEED_FACTOR / 3.6
+    rpm = full_ahead_rpm(speed, cat["range"])
+    reverse = round(h["astern"] * (rpm + IDLE_RPM) - IDLE_RPM)
     return {
         "maxEnginePower": r(engine_power(mass, speed, h)),
-        "maxEngineRPM": 10000,
-        "maxReverseEngineRPM": h["reverseRPM"],
+        "maxEngineRPM": rpm,
+        "maxReverseEngineRPM": reverse,
         "engineStartTime": 5,
         "engineAccelerationTime": h["accelTime"],
         "engineDecreaseTime": h["decreaseTime"],
