@@ -1,14 +1,7 @@
 #!/usr/bin/env bash
 # A ship leaving Barcelona for open water at full ahead: once land and port fall
 # behind, the fast passage engages and the world map starts to slide.
-set -euo pipefail
-game="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
-savefile="$here/../../tools/savefile"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/data"
-cd "$work"
+source "$(dirname "$0")/lib/common.sh"
 
 # Past the first docking (TutorialAnchor, 8), a tanker 200 units off Barcelona heading out to sea.
 cat > "$work/player.json" <<'JSON'
@@ -18,9 +11,8 @@ cat > "$work/player.json" <<'JSON'
 JSON
 "$savefile" encode "$work/data/Player" < "$work/player.json"
 
-"$game" --headless --script "$here/scripts/fast_passage.json" --data-dir "$work/data" 2>"$work/log.txt" \
-  || { cat "$work/log.txt"; echo "FAIL: the fast passage script failed"; exit 1; }
-grep -q "Fast passage engaged" "$work/log.txt" || { grep -i "voyage\|passage" "$work/log.txt"; echo "FAIL: no fast passage"; exit 1; }
+play fast_passage
+grep -q "Fast passage engaged" "$work/fast_passage.txt" || { grep -i "voyage\|passage" "$work/fast_passage.txt"; echo "FAIL: no fast passage"; exit 1; }
 "$savefile" decode "$work/data/Player" > "$work/saved.json"
 python3 - "$work/saved.json" <<'PY'
 import json, sys

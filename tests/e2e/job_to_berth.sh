@@ -3,26 +3,16 @@
 # and helm buttons: out of Alicante onto the job-board marker, the nearest job (to
 # Valencia, round Cabo de la Nao), the captain's own docking, the anchor; the save
 # must hold the pay and no job any more.
-set -euo pipefail
-game="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
-savefile="$here/../../tools/savefile"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/data"
-cd "$work"
+source "$(dirname "$0")/lib/common.sh"
 
 # A player past the tutorials (every one-time item seen) with a new game's tanker at Alicante.
 echo '{"showOneTime": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11], "currentPort": "Alicante"}' \
   | "$savefile" encode "$work/data/Player"
 "$savefile" decode "$work/data/Player" > "$work/before.json"
 
-"$game" --headless --script "$here/scripts/job_to_berth.json" --data-dir "$work/data" 2>"$work/log.txt" \
-  || { grep -v "^\[debug\]" "$work/log.txt" | tail -40; echo "FAIL: the job script failed"; exit 1; }
-for shot in job_board docking_options approach berthed job_paid; do
-  [ -s "$work/$shot.png" ] || { echo "FAIL: no $shot.png"; exit 1; }
-done
-job=$(grep -o 'Pilot: takes the job to .*' "$work/log.txt" | head -1)
+play job_to_berth
+expect_shots job_board docking_options approach berthed job_paid
+job=$(grep -o 'Pilot: takes the job to .*' "$work/job_to_berth.txt" | head -1)
 "$savefile" decode "$work/data/Player" > "$work/after.json"
 
 python3 - "$work/before.json" "$work/after.json" "$job" <<'PY'

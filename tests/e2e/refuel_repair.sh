@@ -3,14 +3,8 @@
 # berth into the fuel point, buy the fuel; then, in a second voyage, a run from the
 # rescue point into the repair point, buy the repair. The save must show a full tank,
 # a whole hull and the coins each cost.
-set -euo pipefail
-game="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
-savefile="$here/../../tools/savefile"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/data"
-cd "$work"
+source "$(dirname "$0")/lib/common.sh"
+
 export PYTHONDONTWRITEBYTECODE=1
 
 # Puts the saved ship at FROM, facing TO (both Barcelona reference points).
@@ -26,8 +20,7 @@ print(json.dumps(saved))" > "$work/placed.json"
 }
 
 voyage() {
-  "$game" --headless --script "$here/scripts/$1.json" --data-dir "$work/data" 2>"$work/$1.txt" \
-    || { cat "$work/$1.txt"; echo "FAIL: the $1 script failed"; exit 1; }
+  play "$1"
   "$savefile" decode "$work/data/Player" > "$work/$1.json"
 }
 
@@ -57,5 +50,5 @@ assert life2 == 100, "the hull was not repaired"
 assert coins - coins2 == 50 * 5000, "fifty points of hull at 5,000 coins each"
 assert 1500 < fuel2 <= fuel, "the purchase of the first voyage was lost"
 PY
-[ -s "$work/refuel_offer.png" ] && [ -s "$work/repair_bought.png" ] || { echo "FAIL: no screenshots"; exit 1; }
+expect_shots refuel_offer repair_bought
 echo "refuel and repair script passed"

@@ -2,14 +2,7 @@
 # A tanker running dry off Barcelona: full ahead until the engine dies and the message
 # box offers the rescue, then buy it with coins; the tug leaves the ship at the nearest
 # port's rescue point with the rescue fuel, and the save holds the bill.
-set -euo pipefail
-game="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
-savefile="$here/../../tools/savefile"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/data"
-cd "$work"
+source "$(dirname "$0")/lib/common.sh"
 
 # Past the first docking (TutorialAnchor, 8); a litre in the tank (Tanker_Ship_0 is 7),
 # exactly the coins a rescue costs, 200 units out to sea heading east.
@@ -21,11 +14,8 @@ cat > "$work/player.json" <<'JSON'
 JSON
 "$savefile" encode "$work/data/Player" < "$work/player.json"
 
-"$game" --headless --script "$here/scripts/rescue_at_sea.json" --data-dir "$work/data" 2>"$work/log.txt" \
-  || { cat "$work/log.txt"; echo "FAIL: the rescue script failed"; exit 1; }
-for shot in out_of_fuel rescue_offer rescued; do
-  [ -s "$work/$shot.png" ] || { echo "FAIL: no $shot.png"; exit 1; }
-done
+play rescue_at_sea
+expect_shots out_of_fuel rescue_offer rescued
 "$savefile" decode "$work/data/Player" > "$work/saved.json"
 PYTHONDONTWRITEBYTECODE=1 python3 - "$work/saved.json" "$here" <<'PY'
 import json, math, sys

@@ -2,23 +2,13 @@
 # Plays the title screen through its popups the way a player would, from a save that
 # has finished the first voyage (so continue and the new-game confirmation show), and
 # checks a script that taps a button that isn't there fails with exit code 3.
-set -euo pipefail
-game="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
-savefile="$here/../../tools/savefile"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 
-mkdir -p "$work/data"
 # ShowOneTime: TutorialAnchor is 8.
 echo '{"showOneTime":[8]}' | "$savefile" encode "$work/data/Player"
 
-cd "$work"
-"$game" --headless --script "$here/scripts/title_popups.json" --data-dir "$work/data" 2>"$work/log.txt" \
-  || { cat "$work/log.txt"; echo "FAIL: the title script failed"; exit 1; }
-for shot in title about exit newgame; do
-  [ -s "$work/$shot.png" ] || { echo "FAIL: no $shot.png"; exit 1; }
-done
+play title_popups
+expect_shots title about exit newgame
 
 echo '[{"wait": 2.5}, {"tap": "NoSuchButton"}]' > "$work/bad.json"
 set +e

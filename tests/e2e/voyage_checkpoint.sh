@@ -2,18 +2,10 @@
 # A new game at Barcelona: throttle up and steer to starboard for a minute of play,
 # pause (which writes a checkpoint), quit; then continue from the title and check
 # the voyage starts again exactly where the checkpoint left the ship.
-set -euo pipefail
-game="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
-savefile="$here/../../tools/savefile"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/data"
-cd "$work"
+source "$(dirname "$0")/lib/common.sh"
 
-"$game" --headless --script "$here/scripts/voyage_first.json" --data-dir "$work/data" 2>"$work/first.txt" \
-  || { cat "$work/first.txt"; echo "FAIL: the first voyage script failed"; exit 1; }
-start=$(grep -o 'Voyage starts at .*' "$work/first.txt" | head -1)
+play voyage_first
+start=$(grep -o 'Voyage starts at .*' "$work/voyage_first.txt" | head -1)
 "$savefile" decode "$work/data/Player" > "$work/player.json"
 
 python3 - "$work/player.json" "$start" <<'PY'
@@ -39,9 +31,8 @@ saved = json.load(open(sys.argv[1]))
 saved["showOneTime"] = sorted(set(saved.get("showOneTime", [])) | {8})
 print(json.dumps(saved))
 PY
-"$game" --headless --script "$here/scripts/voyage_continue.json" --data-dir "$work/data" 2>"$work/second.txt" \
-  || { cat "$work/second.txt"; echo "FAIL: the continue script failed"; exit 1; }
-resumed=$(grep -o 'Voyage starts at .*' "$work/second.txt" | head -1)
+play voyage_continue
+resumed=$(grep -o 'Voyage starts at .*' "$work/voyage_continue.txt" | head -1)
 python3 - "$work/player.json" "$resumed" <<'PY'
 import json, re, sys
 saved = json.load(open(sys.argv[1]))
@@ -57,5 +48,5 @@ for got, want, tol in expect:
     assert abs(got - want) <= tol, f"restored {got}, saved {want}: {sys.argv[2]}"
 print("restored:", sys.argv[2])
 PY
-[ -s "$work/voyage_continued.png" ] || { echo "FAIL: no voyage_continued.png"; exit 1; }
+expect_shots voyage_continued
 echo "voyage checkpoint script passed"
