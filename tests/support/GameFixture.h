@@ -20,6 +20,9 @@
 #include "engine/platform/WebRequest.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/controls/InGameInterface.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameStatusTracker.h"
@@ -65,6 +68,19 @@ class GameFixture : public testing::Test {
     GameManager* manager = GameManager::Instance();
     if (!manager) throw std::runtime_error("no GameManager after start-up");
     return *manager;
+  }
+
+  // Boots, then builds the real driving interface from its template under a fresh
+  // "InterfaceCanvas" (past the start-up's scene change, so it stays loaded).
+  InGameInterface* BootWithDrivingInterface() {
+    Boot();
+    Frames(150);
+    engine::GameObject* canvas = engine::GameObject::Create("InterfaceCanvas");
+    canvas->AddComponent<engine::ui::RectTransform>();
+    canvas->AddComponent<engine::ui::Canvas>();
+    const auto screen = engine::Resources::LoadTemplate("Interfaces/InGameInterface");
+    if (!screen) throw std::runtime_error("no driving interface template");
+    return engine::Instantiate(*screen, canvas->transform())->GetComponent<InGameInterface>();
   }
 
   static void Frames(int count) {

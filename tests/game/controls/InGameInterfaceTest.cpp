@@ -5,9 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/controls/InGameInterface.h"
 #include "game/controls/UserInputFactory.h"
@@ -21,14 +18,7 @@ class InGameInterfaceTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    Boot();
-    Frames(150);  // past the start-up's scene change, so the interface stays loaded
-    engine::GameObject* canvas = engine::GameObject::Create("InterfaceCanvas");
-    canvas->AddComponent<engine::ui::RectTransform>();
-    canvas->AddComponent<engine::ui::Canvas>();
-    auto screen = engine::Resources::LoadTemplate("Interfaces/InGameInterface");
-    ASSERT_TRUE(screen);
-    hud = engine::Instantiate(*screen, canvas->transform())->GetComponent<InGameInterface>();
+    hud = BootWithDrivingInterface();
     ASSERT_TRUE(hud);
     hud->Initialize();
     hud->EnableButtons();

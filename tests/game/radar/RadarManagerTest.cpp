@@ -7,9 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/controls/InGameInterface.h"
 #include "game/core/GeneralFunctions.h"
@@ -31,14 +28,7 @@ class RadarManagerTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    Boot();
-    Frames(150);  // past the start-up's scene change, so the interface stays loaded
-    engine::GameObject* canvas = engine::GameObject::Create("InterfaceCanvas");
-    canvas->AddComponent<engine::ui::RectTransform>();
-    canvas->AddComponent<engine::ui::Canvas>();
-    auto screen = engine::Resources::LoadTemplate("Interfaces/InGameInterface");
-    ASSERT_TRUE(screen);
-    hud = engine::Instantiate(*screen, canvas->transform())->GetComponent<InGameInterface>();
+    hud = BootWithDrivingInterface();
     ASSERT_TRUE(hud && hud->radarManager);
     radar = hud->radarManager.get();
     ship = engine::GameObject::Create("Ship")->transform();

@@ -9,7 +9,7 @@
 #include "game/screens/AssetsLoaderManager.h"
 #include "game/voyage/LevelManager.h"
 #include "game/voyage_popups/LevelCompletePopup.h"
-#include "support/GameFixture.h"
+#include "BareVoyageFixture.h"
 
 namespace {
 
@@ -17,16 +17,10 @@ constexpr int kPrize = 211400;
 constexpr int kDistance = 264;
 
 // A 264 km job docked at noon; the completion popup opens over the voyage.
-class LevelCompletePopupTest : public GameFixture {
+class LevelCompletePopupTest : public BareVoyageFixture {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
-    Boot();
-    Frames(120);
-    engine::GameObject* voyage = engine::GameObject::Create("LevelManager");
-    level = voyage->AddComponent<LevelManager>();
-    xp = voyage->AddComponent<XPManager>();
-    Frames(2);
+    BareVoyageFixture::SetUp();
     level->gameTimeManager = std::make_unique<GameTimeManager>(std::chrono::hours(6));
   }
   LevelCompletePopup& Complete(int stars, DockingMode mode) {
@@ -49,9 +43,6 @@ class LevelCompletePopupTest : public GameFixture {
       full += holder->GetChild(i)->gameObject()->GetComponent<engine::ui::Text>()->text() == popup.starFullSprite;
     return full;
   }
-
-  LevelManager* level = nullptr;
-  XPManager* xp = nullptr;
 };
 
 TEST_F(LevelCompletePopupTest, PaysCoinsCreditsAndExperienceByTheStarsAndClearsTheJob) {

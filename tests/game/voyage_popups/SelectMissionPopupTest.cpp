@@ -9,22 +9,13 @@
 #include "game/screens/UserInputManager.h"
 #include "game/voyage/LevelManager.h"
 #include "game/voyage_popups/SelectMissionPopup.h"
-#include "support/GameFixture.h"
+#include "BareVoyageFixture.h"
 
 namespace {
 
 // The real game with a voyage controller (and its XPManager) behind the job board.
-class SelectMissionPopupTest : public GameFixture {
+class SelectMissionPopupTest : public BareVoyageFixture {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Boot();
-    Frames(120);
-    engine::GameObject* voyage = engine::GameObject::Create("LevelManager");
-    level = voyage->AddComponent<LevelManager>();
-    xp = voyage->AddComponent<XPManager>();
-    Frames(2);
-  }
   SelectMissionPopup& Open() {
     GameManager::Instance()->AssetsLoader()->Load("SelectMissionPopup", nullptr);
     Frames(40);
@@ -49,8 +40,6 @@ class SelectMissionPopupTest : public GameFixture {
     Frames(2);
   }
 
-  LevelManager* level = nullptr;
-  XPManager* xp = nullptr;
 };
 
 TEST_F(SelectMissionPopupTest, FirstBoardCannotBeClosedAndReopeningShowsTheSameOffers) {
