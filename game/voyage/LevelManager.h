@@ -31,7 +31,7 @@ class GameTimeManager;
 class InGameInterface;
 class IUserInput;
 class PortsManager;
-class PortProperties;
+struct PortProperties;
 class SpeedBoostManager;
 class WaterManager;
 class XPManager;
