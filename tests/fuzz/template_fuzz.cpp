@@ -23,6 +23,8 @@
 
 namespace {
 
+char dataFolder[] = "/tmp/template_fuzz_XXXXXX";
+
 void Frames(int count) {
   for (int i = 0; i < count; ++i) engine::GameLoop::Frame(1 / 60.f);
 }
@@ -31,9 +33,12 @@ void Frames(int count) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::Log::SetEcho(false);
-  char folder[] = "/tmp/template_fuzz_XXXXXX";
-  if (!mkdtemp(folder)) std::abort();
-  engine::Application::SetPersistentDataPath(folder);
+  if (!mkdtemp(dataFolder)) std::abort();
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder, ignored);
+  });
+  engine::Application::SetPersistentDataPath(dataFolder);
   engine::ResourcePath::SetRoot(MN_DEFAULT_ASSETS_DIR);
   engine::Resources::ClearCache();
   GameSettings::Reload();
