@@ -67,10 +67,6 @@ engine::ui::Image* FaceOf(const MyButton* button) {
   return button ? dynamic_cast<engine::ui::Image*>(button->targetGraphic()) : nullptr;
 }
 
-void SetGauge(const ConsumableProperties& gauge, float fraction) {
-  if (auto* s = gauge.slider.get()) s->SetValueWithoutNotify(fraction);
-}
-
 std::string RpmText(float rpm) { return std::to_string(std::abs(int(std::trunc(rpm)))); }
 
 // Picks 1..count, never the same as last time (the next one instead, wrapping to 1).
@@ -175,8 +171,8 @@ void Self::UpdateInterface(float mainAcc, float frontAcc, float backAcc, float s
   SetText(backEngine.rpm, RpmText(backRpm));
   const DamageManager* hull = DamageManager::Instance();
   const FuelManager* tank = FuelManager::Instance();
-  SetGauge(damageProperties, damage / (hull ? hull->MaxLife() : MyBoat::intactHull));
-  SetGauge(fuelProperties, fuel / (tank ? tank->MaxFuel() : MyBoat::fullTank));
+  damageTint_.Show(damageProperties, damage / (hull ? hull->MaxLife() : MyBoat::intactHull));
+  fuelTint_.Show(fuelProperties, fuel / (tank ? tank->MaxFuel() : MyBoat::fullTank));
   if (lightsButton) {
     SetSprite(FaceOf(lightsButton->button.get()), lightsOn ? lightsButton->downSprite : lightsButton->upSprite);
   }

@@ -9,6 +9,7 @@
 #include "game/audio/SoundNames.h"
 #include "game/controls/ButtonProperties.h"
 #include "game/controls/ConsumableProperties.h"
+#include "game/controls/GaugeTint.h"
 #include "game/controls/EngineProperties.h"
 #include "game/controls/SpeedBoostState.h"
 #include "game/core/enums/InputOptions.h"
@@ -99,6 +100,7 @@ class InGameInterface : public GenericInterfaceController {
   const std::string& lastScreenshotPath() const { return path; }
 
  private:
+  GaugeTint damageTint_, fuelTint_;
   static engine::Vector3 PositionOf(const engine::Component* c);
   void OpenPopup(const std::string& name);
   bool TryPopup(const std::string& name, ShowOneTime item);

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/controls/InGameInterface.h"
 #include "game/controls/UserInputFactory.h"
@@ -110,6 +111,23 @@ TEST_F(InGameInterfaceTest, ReadoutsFollowTheUnitsGaugesAndLevers) {
   EXPECT_EQ(hud->mainEngine.leverLED->spriteKey(), hud->mainEngine.moveLEDSprite) << "0.001 is running";
   EXPECT_EQ(hud->frontEngine.leverLED->spriteKey(), hud->frontEngine.stopLEDSprite);
   EXPECT_EQ(hud->backEngine.leverLED->spriteKey(), hud->backEngine.moveLEDSprite);
+}
+
+TEST_F(InGameInterfaceTest, GaugesTurnRedBelowAFifthAndBackAbove) {
+  auto fillColour = [](const ConsumableProperties& gauge) {
+    return gauge.slider->fillRect()->gameObject()->GetComponent<engine::ui::Image>()->color();
+  };
+  const engine::Color fuel = fillColour(hud->fuelProperties), hull = fillColour(hud->damageProperties);
+  ASSERT_NE(fuel, GaugeTint::kLowColor);
+  struct Case {
+    float fuel, life;
+    bool fuelLow, hullLow;
+  };
+  for (const Case& c : {Case{319, 19.9f, true, true}, Case{320, 20, false, false}, Case{1600, 5, false, true}}) {
+    hud->UpdateInterface(0, 0, 0, 0, 100, 0, 0, c.fuel, c.life, false, false);
+    EXPECT_EQ(fillColour(hud->fuelProperties), c.fuelLow ? GaugeTint::kLowColor : fuel) << c.fuel;
+    EXPECT_EQ(fillColour(hud->damageProperties), c.hullLow ? GaugeTint::kLowColor : hull) << c.life;
+  }
 }
 
 TEST_F(InGameInterfaceTest, AnchorButtonFollowsTheBerthUnlessTheMainEngineIsLocked) {
