@@ -1,9 +1,10 @@
 // Sea trials of every ship with the real motion model, in open water (a physics
 // world with nothing but the ship): turning circle at full helm, crash stop from full
 // ahead to full astern, the 10/10 zig-zag, the top speed the driving interface
-// shows and how far a full tank lasts at full ahead (one tenth of the catalogue's
-// range, in km, so fuel matters over a career but never on one job). Prints a table with the IMO manoeuvring standards (MSC.137(76)) and writes
-// sea_trials.csv. Run it on purpose; it is not a test.
+// shows and how far a full tank lasts at full ahead (a tenth of the catalogue's
+// range, in km: the same order and ratios, and still a tank to plan in a sea
+// 4,000 km across). Prints a table with the IMO manoeuvring standards (MSC.137(76))
+// and writes sea_trials.csv. Run it on purpose; it is not a test.
 //
 // The standards, with L the ship's length and V its trial speed:
 //   advance <= 4.5 L, tactical diameter <= 5 L,
