@@ -4,15 +4,14 @@
 // (prints figures; with a folder, also saves port.png and sea.png there; --interface measures only the
 // interface, drawn over a bare clear, and what each part of the driving interface costs)
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "BenchMeasures.h"
 #include "engine/app/GLWindow.h"
 #include "engine/app/GameLoop.h"
 #include "engine/core/GameObject.h"
@@ -37,15 +36,6 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kFrames = 60;
 
-using Clock = std::chrono::steady_clock;
-
-double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
-
-double Percentile(std::vector<double> values, double share) {
-  std::sort(values.begin(), values.end());
-  return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
-}
-
 // Every thread of the process, the GL driver's included: steadier than the wall clock on a busy machine.
 double CpuMs() {
   timespec now{};
@@ -53,26 +43,8 @@ double CpuMs() {
   return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-long PeakResidentKb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  return 0;
-}
-
 void Frames(int count) {
   for (int i = 0; i < count; ++i) engine::GameLoop::Frame(1 / 60.f);
-}
-
-// ReadPixels waits for the GPU; its own copy is timed alone and taken off each frame.
-double ReadbackMs() {
-  std::vector<double> copies;
-  for (int i = 0; i < 10; ++i) {
-    const auto t = Clock::now();
-    engine::Renderer::ReadPixels();
-    copies.push_back(MsSince(t));
-  }
-  return Percentile(copies, 0.5);
 }
 
 struct Figures {
@@ -298,7 +270,7 @@ int main(int argc, char** argv) {
   Settle();
   Save(pictures, "sea.png");
   Report("open sea", copyMs);
-  std::printf("peak resident memory: %.1f MB\n", double(PeakResidentKb()) / 1024.0);
+  std::printf("peak resident memory: %.1f MB\n", double(StatusKb("VmHWM")) / 1024.0);
   engine::GameLoop::Shutdown();
   engine::Renderer::Shutdown();
   return 0;

@@ -4,13 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "BenchMeasures.h"
 #include "engine/app/GLWindow.h"
 #include "engine/app/GameLoop.h"
 #include "engine/core/GameObject.h"
@@ -29,13 +28,6 @@
 #include "game/world/terrain/WorldMapTerrain.h"
 
 namespace {
-
-long ResidentKb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  return 0;
-}
 
 PortsManager& Ports() {
   static PortsManager* ports = [] {
@@ -61,7 +53,7 @@ BENCHMARK(BM_UpdatePorts)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void AllPlacesLoaded() {
   PortsManager& ports = Ports();
-  const long before = ResidentKb();
+  const long before = StatusKb("VmRSS");
   ports.distanceToHidePort = 1e9f;  // keep each place once it is in
   for (const ReferencePoint& place : ports.GetAllPorts()) {
     ports.UpdatePorts(ports.GetParkingTransform(place.name)->position());
@@ -69,16 +61,7 @@ void AllPlacesLoaded() {
   }
   int loaded = 0;
   for (const ReferencePoint& place : ports.GetAllPorts()) loaded += ports.IsLoaded(place.name);
-  std::printf("places loaded: %d, resident memory added: %.1f MB\n", loaded, (ResidentKb() - before) / 1024.0);
-}
-
-using Clock = std::chrono::steady_clock;
-
-double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
-
-double Percentile(std::vector<double> values, double share) {
-  std::sort(values.begin(), values.end());
-  return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+  std::printf("places loaded: %d, resident memory added: %.1f MB\n", loaded, (StatusKb("VmRSS") - before) / 1024.0);
 }
 
 long PortTriangles(const PortsManager& ports, AllPorts place) {
@@ -86,17 +69,6 @@ long PortTriangles(const PortsManager& ports, AllPorts place) {
   for (engine::MeshFilter* filter : ports.GetPortTransform(place)->gameObject()->GetComponentsInChildren<engine::MeshFilter>(true))
     if (const auto& mesh = filter->sharedMesh()) triangles += long(mesh->indices.size() / 3);
   return triangles;
-}
-
-// ReadPixels waits for the GPU; its own copy is timed alone and taken off each frame.
-double ReadbackMs() {
-  std::vector<double> copies;
-  for (int i = 0; i < 10; ++i) {
-    const auto t = Clock::now();
-    engine::Renderer::ReadPixels();
-    copies.push_back(MsSince(t));
-  }
-  return Percentile(copies, 0.5);
 }
 
 // Median and 95th percentile of whole frames, drawn to the end.

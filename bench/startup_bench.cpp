@@ -1,8 +1,8 @@
 // How quickly the game shows its first frame and its title screen, headless with the
 // offscreen renderer. Prints the figures; run it on purpose, it is not a test.
-#include <chrono>
 #include <cstdio>
 
+#include "BenchMeasures.h"
 #include "engine/app/GLWindow.h"
 #include "engine/app/GameLoop.h"
 #include "engine/core/GameObject.h"
@@ -17,12 +17,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 const auto kProcessStart = Clock::now();
-
-double MsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 void Frame() { engine::GameLoop::Frame(1.0f / 60.0f); }
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "BenchMeasures.h"
 #include "engine/app/GameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -35,13 +35,6 @@ void Measure(const char* where) {
   std::printf("%-10s median %7.0f us   p95 %7.0f us\n", where, us[us.size() / 2], us[us.size() * 95 / 100]);
 }
 
-long PeakKb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  return -1;
-}
-
 }  // namespace
 
 int main() {
@@ -62,6 +55,6 @@ int main() {
   voyage->GetBoatTransform()->SetPosition({-5000, 0, -2000});
   Frames(240);
   Measure("open sea");
-  std::printf("peak resident memory %ld MB\n", PeakKb() / 1024);
+  std::printf("peak resident memory %ld MB\n", StatusKb("VmHWM") / 1024);
   return 0;
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "BenchMeasures.h"
 #include "engine/app/GameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,17 +18,6 @@
 #include "game/world/terrain/WorldMapTerrain.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
-
-long RssKb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  return 0;
-}
 
 double Median(std::vector<double> values) {
   std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
@@ -47,7 +36,7 @@ WorldMapTerrain* Terrain(engine::Transform* focus) {
 
 int main() {
   engine::Log::SetEcho(false);
-  const long startKb = RssKb();
+  const long startKb = StatusKb("VmRSS");
   auto start = Clock::now();
   TerrainHeight::Get();
   const double fieldMs = MsSince(start);
@@ -85,12 +74,12 @@ int main() {
   }
   const InputLimitation limits = damage.CheckCollisions(*ship->transform(), 0);
 
-  const long beforeAllKb = RssKb();
+  const long beforeAllKb = StatusKb("VmRSS");
   start = Clock::now();
   terrain->LoadAllForTests();
   engine::GameLoop::Frame(1 / 60.f);
   const double allMs = MsSince(start);
-  const long allKb = RssKb();
+  const long allKb = StatusKb("VmRSS");
 
   std::printf("height field (distance transform of the land mask): %.1f ms\n", fieldMs);
   std::printf("stream in around Palermo: %d tiles (%d with colliders) in %.1f ms over %d frames, worst frame %.1f ms\n",
