@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
@@ -39,6 +40,21 @@ bool OpenOffscreenContext() {
   OffscreenWindow() = GLWindow::Open(
       {.title = kTitle, .width = Screen::width(), .height = Screen::height(), .offscreen = true});
   return bool(OffscreenWindow());
+}
+
+// A data folder the game cannot save into, or a first scene that isn't there, would
+// only show in the log while the game carried on: say so at once instead.
+std::string StartupProblem(const CommandLine& options) {
+  if (!options.dataDir.empty()) {
+    const std::string probe = options.dataDir + "/.write-test";
+    std::string error;
+    if (!FileSystem::WriteAtomic(probe, std::string(), &error))
+      return "the data folder " + options.dataDir + " cannot be written: " + error;
+    FileSystem::Remove(probe);
+  }
+  if (!options.scene.empty() && !ResourcePath::Find("Scenes/" + options.scene))
+    return "there is no scene named " + options.scene;
+  return {};
 }
 
 void StartHeadless(const std::string& firstScene) {
@@ -151,6 +167,10 @@ int Runner::Run(int argc, const char* const* argv, const std::string& defaultSce
   if (!options->dataDir.empty()) Application::SetPersistentDataPath(options->dataDir);
   if (!options->assetsDir.empty()) ResourcePath::SetRoot(options->assetsDir);
   if (options->seed >= 0) Random::InitState(uint64_t(options->seed));
+  if (const std::string problem = StartupProblem(*options); !problem.empty()) {
+    std::fprintf(stderr, "marenostrum: %s\n", problem.c_str());
+    return 2;
+  }
   Screen::SetSize(options->width, options->height);
   Log::Info("Data folder: " + Application::persistentDataPath());
   const std::string& firstScene = options->scene.empty() ? defaultScene : options->scene;

@@ -143,7 +143,7 @@ void Self::Initialize() {
   SetText(fuelProperties.name, TextLoaderManager::GetText(TextIds::Fuel, true));
   // The thrusters wait for their tutorial; without that tutorial they are free at once.
   if (GameStatus()->CanShow(ShowOneTime::TutorialSideEngines) &&
-      engine::Resources::HasTemplate("Popups/TutorialSideEngines")) {
+      engine::Resources::HasTemplate("Popups/Tutorials/TutorialSideEngines")) {
     if (auto* l = GetFrontEngienScript()) l->DisableInput();
     if (auto* l = GetBackEngienScript()) l->DisableInput();
   }
@@ -319,8 +319,8 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
     Tap();
     SetActive(sosSinkButton, false);
     sunk_ = false;
-    if (auto* animator = GetComponent<engine::Animator>()) animator->SetTrigger("Show");
     if (level) level->SOSBoat(false);
+    ShowInterfaceAfterSink();
   } else if (name == "PauseButton") {
     Tap();
     if (level) level->GamePause(false);
@@ -335,7 +335,7 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
   } else if (name == "SpeedBoostButton") {
     Tap();
     // Owned boosts are switched by the speed-boost manager, which comes later.
-    if (!GameStatus()->BoatSpeedBoost()) {
+    if (!GameStatus()->BoatSpeedBoost() && engine::Resources::HasTemplate("Popups/SpeedBoostPopup")) {
       if (level) level->GamePause(false);
       OpenPopup("SpeedBoostPopup");
     }
@@ -409,11 +409,26 @@ void Self::HideInterfaceForSink() {
   if (!animator) OnInterfaceAnimationDone({.name = "HideInterfaceAnimation"});
 }
 
+// The rescued ship sails again once the interface is back in place.
+void Self::ShowInterfaceAfterSink() {
+  rescuedFromSink_ = true;
+  AnimatorManager::onDoneAnimation.Add(this, &Self::OnInterfaceAnimationDone);
+  auto* animator = GetComponent<engine::Animator>();
+  if (animator) animator->SetTrigger("Show");
+  if (!animator) OnInterfaceAnimationDone({.name = "ShowInterfaceAnimation"});
+}
+
 void Self::OnInterfaceAnimationDone(const engine::AnimatorStateInfo& state) {
-  if (!state.IsName("HideInterfaceAnimation")) return;
-  AnimatorManager::onDoneAnimation.Remove(this, &Self::OnInterfaceAnimationDone);
-  SetActive(sosSinkButton, true);
-  if (LevelManager* level = LevelManager::Instance()) level->SinkBoat();
+  LevelManager* level = LevelManager::Instance();
+  if (sunk_ && state.IsName("HideInterfaceAnimation")) {
+    AnimatorManager::onDoneAnimation.Remove(this, &Self::OnInterfaceAnimationDone);
+    SetActive(sosSinkButton, true);
+    if (level) level->SinkBoat();
+  } else if (rescuedFromSink_ && state.IsName("ShowInterfaceAnimation")) {
+    AnimatorManager::onDoneAnimation.Remove(this, &Self::OnInterfaceAnimationDone);
+    rescuedFromSink_ = false;
+    if (level) level->ResetBoatAfterSink();
+  }
 }
 
 // Each capture takes the first number with no file yet, so a kept picture is never
@@ -438,15 +453,21 @@ void Self::DiscardScreenshot() {
 
 // ---- popups, tutorials, enabling ----
 
-void Self::OpenPopup(const std::string& name) { AssetsLoader()->Load(name, this); }
-
-// Opens a one-time popup and marks it seen; a popup that does not exist yet is not
-// marked, so the player still gets it once it ships.
-bool Self::TryPopup(const std::string& name, ShowOneTime item) {
-  if (!GameStatus()->CanShow(item) || !engine::Resources::HasTemplate("Popups/" + name)) return false;
-  OpenPopup(name);
-  GameStatus()->MarkAsSeen(item);
+bool Self::OpenPopup(const std::string& name) {
+  if (!engine::Resources::HasTemplate("Popups/" + name)) {
+    engine::Log::Error("Popup '" + name + "' doesn't exist.");
+    return false;
+  }
+  AssetsLoader()->Load(name, this);
   return true;
+}
+
+// Opens a one-time popup and marks it seen. One that does not exist yet is marked seen
+// too, so the lessons after it still come and the first voyage can end.
+bool Self::TryPopup(const std::string& name, ShowOneTime item) {
+  if (!GameStatus()->CanShow(item)) return false;
+  GameStatus()->MarkAsSeen(item);
+  return engine::Resources::HasTemplate("Popups/" + name) && OpenPopup(name);
 }
 
 void Self::AllWasLoaded() {
@@ -480,6 +501,8 @@ void Self::MakeActions(bool resume) {
     return;
   }
   if (popUpIsActive()) return;
+  // An anchoring ship stays frozen and its buttons dead until the job is paid.
+  if (level && level->IsDocking()) return;
   if (resume && level) {
     level->GameResume();
     SetText(cameraNumberText, std::to_string(level->GetIntCameraNumber()));
@@ -495,10 +518,9 @@ void Self::PopupWasClosed(const std::string& name) {
   GenericInterfaceController::PopupWasClosed(name);
   GameStatus()->SaveGameStatus(false);
   LevelManager* level = LevelManager::Instance();
-  if (name == "LevelCompletePopup" && GameStatus()->JobsDone() > 0 && GameStatus()->JobsDone() % 4 == 0) {
-    OpenPopup("IncomeOverviewPopup");
+  if (name == "LevelCompletePopup" && GameStatus()->JobsDone() > 0 && GameStatus()->JobsDone() % 4 == 0 &&
+      OpenPopup("IncomeOverviewPopup"))
     return;
-  }
   if (name == "DockingModePopup" && level) {
     if (level->dockingMode == DockingMode::Autodocking) {
       // The ship is brought in visibly; it anchors when it lies on the berth.

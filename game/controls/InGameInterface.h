@@ -77,6 +77,8 @@ class InGameInterface : public GenericInterfaceController {
   void RepairBoat() { OpenPopup("RepairPopup"); }
   void RefuelBoat() { OpenPopup("RefuelPopup"); }
   void ShowDockingModePopup() { OpenPopup("DockingModePopup"); }
+  // Opens a popup over the interface; false, with nothing changed, when it doesn't exist.
+  bool OpenPopup(const std::string& name);
 
   // Where the tutorial pointers go.
   engine::Vector3 GetMainEnginePozition() const { return PositionOf(mainEngine.leverLED.get()); }
@@ -102,7 +104,6 @@ class InGameInterface : public GenericInterfaceController {
  private:
   GaugeTint damageTint_, fuelTint_;
   static engine::Vector3 PositionOf(const engine::Component* c);
-  void OpenPopup(const std::string& name);
   bool TryPopup(const std::string& name, ShowOneTime item);
   void MakeActions(bool resume);
   void ShowText(const std::string& txt, int priority, bool showSos, SoundNames sound);
@@ -118,6 +119,7 @@ class InGameInterface : public GenericInterfaceController {
   void SetLevers(bool enabled);
   void PlayRadioVoices();
   void HideInterfaceForSink();
+  void ShowInterfaceAfterSink();
   void OnInterfaceAnimationDone(const engine::AnimatorStateInfo& state);
   void TakeScreenshot();
   void DiscardScreenshot();
@@ -133,6 +135,7 @@ class InGameInterface : public GenericInterfaceController {
   bool initialized_ = false;
   bool playRadioVoices = false;
   bool sunk_ = false;
+  bool rescuedFromSink_ = false;
   int lastRadioVoiceNumber = 0;
   int lastAreaDockingVoiceNumber = 0;
   SpeedBoostState lastSpeedBoostState = SpeedBoostState::BoughtAndCanUseAndActive;

@@ -435,6 +435,7 @@ void LevelManager::CheckParkingResult(ParkingResult result, float angle) {
     case ParkingResult::Correct:
       parkingAngle = angle;
       if (onJob) SetAnchorButton(true);
+      if (tutorialIsActive && GameStatus()->CanShow(ShowOneTime::TutorialAnchor)) TutorialAnchor();
       break;
     case ParkingResult::OnParking:
     case ParkingResult::WrongWay:
@@ -444,6 +445,21 @@ void LevelManager::CheckParkingResult(ParkingResult result, float angle) {
       SetAnchorButton(false);
       break;
   }
+}
+
+// The first good berthing: the anchor lesson pauses the ship on the berth. Until that
+// lesson exists the flag is still marked, so the first voyage ends like any other.
+void LevelManager::TutorialAnchor() {
+  if (inGameInterface && engine::Resources::HasTemplate("Popups/Tutorials/TutorialAnchor")) {
+    GamePause(false);
+    StopBoat();
+    inGameInterface->OpenPopup("Tutorials/TutorialAnchor");
+    GameStatus()->MarkAsSeen(ShowOneTime::TutorialAnchor);
+    SetAnchorButton(false);
+    inGameInterface->EnableMainEngine();
+    return;
+  }
+  GameStatus()->MarkAsSeen(ShowOneTime::TutorialAnchor);
 }
 
 void LevelManager::RadarManager_onPortLimitReached() {
@@ -475,6 +491,12 @@ void LevelManager::GetPrizeForParkingResult() {
 
 void LevelManager::DropTheAnchor() {
   if (!boatEngine) return;
+  docking_ = true;
+  // Nothing may open over the anchoring: the job completes and pays once, 4 s from now.
+  if (inGameInterface) inGameInterface->DisableButtons();
+  // Anchoring on any verdict is the first docking; without this a 3-star first berth
+  // would leave every later voyage a tutorial.
+  if (tutorialIsActive) GameStatus()->MarkAsSeen(ShowOneTime::TutorialAnchor);
   if (cameraManager && cameraManager->GetActiveCameraScript()) cameraManager->GetActiveCameraScript()->EnableCamera(false);
   const std::string destination = GameStatus()->GetDestinationPort();
   GameStatus()->SetCurrentPort(destination);
@@ -497,6 +519,14 @@ void LevelManager::LevelComplete() {
     anchor->gameObject()->SetActive(false);
   if (cameraManager && cameraManager->GetActiveCameraScript()) cameraManager->GetActiveCameraScript()->EnableCamera(true);
   RemoveDestinationImage();
+  if (GameStatus()->CanShow(ShowOneTime::TutorialLicense)) {
+    // The licence lesson calls back here when it closes; until it exists, go on.
+    GameStatus()->MarkAsSeen(ShowOneTime::TutorialLicense);
+    if (inGameInterface && engine::Resources::HasTemplate("Popups/Tutorials/TutorialLicense") &&
+        inGameInterface->OpenPopup("Tutorials/TutorialLicense"))
+      return;
+  }
+  docking_ = false;
   levelComplete = true;
   ShowCargo(false);
   if (inGameInterface) inGameInterface->LevelComplete();
@@ -525,22 +555,23 @@ void LevelManager::SelectMission() {
 void LevelManager::SOSBoat(bool categoryWasChanged) {
   GamePause(false);
   StopBoat();
+  // The place is known as a place, never read back out of an object's name.
+  const AllPorts place = portsManager->GetClosestPortName();
   engine::Transform* target;
   if (categoryWasChanged) {
-    target = portsManager->GetClosestParkingTransform();
+    target = portsManager->GetParkingTransform(place);
     RemoveDestinationImage();
     GameStatus()->SaveMission(false, AllPorts{}, 0, 0);
     speedBoostManager->RemoveSpeedBoost();
     ShowCargo(false);
   } else {
-    target = portsManager->GetClosestSOSTransform();
+    target = portsManager->GetSOSTransform(place);
   }
   if (!target) return;
   MoveBoatTo(*target);
   boatEngine->BoatSOS();
   boatEngine->SosBoat();
-  const std::string name = target->gameObject()->name();
-  const std::string port = name.substr(0, name.find('_'));
+  const std::string port(EnumName(place));
   GameStatus()->SetCurrentPort(port);
   speedBoostManager->SetCanUseSpeedBoost(false);
   GameStatus()->SetDockingMode(DockingMode::None);

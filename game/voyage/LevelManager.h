@@ -79,6 +79,8 @@ class LevelManager : public engine::Component {
   void DropTheAnchor();
   void LevelComplete();
   int GetStarsFromParkingQuality() const { return starNumberFromParking; }
+  // From the anchor until the completion popup opens: the ship lies frozen on the berth.
+  bool IsDocking() const { return docking_; }
 
   // Service points.
   void RefuelBoat();
@@ -163,6 +165,7 @@ class LevelManager : public engine::Component {
   void DeactivateHarbor();
   void InterfaceAnimationDone(const engine::AnimatorStateInfo& state);
   void ChangeBoat();
+  void TutorialAnchor();
   void RadarManager_onPortLimitReached();
   void RemoveDestinationImage();
   void GetPrizeForParkingResult();
@@ -197,6 +200,7 @@ class LevelManager : public engine::Component {
   float checkIfBoatIsInShallowWaters = 0;
   bool buildingsLit = false;
   bool fastPassage = false;
+  bool docking_ = false;
   // Shared materials of the port buildings whose windows light up at night.
   std::vector<std::string> buildingsMaterials;
 };

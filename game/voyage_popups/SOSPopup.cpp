@@ -1,15 +1,16 @@
 #include "game/voyage_popups/SOSPopup.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldVisitor.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameStatusTracker.h"
 #include "game/missions/NumberText.h"
-#include "game/screens/AssetsLoaderManager.h"
 #include "game/screens/MyButton.h"
 #include "game/title/PopupTexts.h"
 #include "game/voyage/LevelManager.h"
@@ -44,9 +45,12 @@ void SOSPopup::Start() {
   SetText(yourCoinsText, UpperText(TextIds::YourCoins));
   SetText(videoRewardText, UpperText(TextIds::Watch));
   SetText(videoRewardRescueText, UpperText(TextIds::Rescue));
-  SetText(priceToRescueText, NumberText::Grouped(sosPrice));
+  SetText(priceToRescueText, NumberText::Grouped(RescuePrice()));
   SetText(totalMoneyText, NumberText::Grouped(GameStatus()->TotalCoins()));
-  if (auto* notice = noticeText.get()) notice->gameObject()->SetActive(false);
+  if (auto* notice = noticeText.get()) {
+    notice->SetText(TextOrDefault("RescueForCoinsLeft", "THE TUG TAKES ALL YOUR COINS"));
+    notice->gameObject()->SetActive(RescuePrice() < sosPrice);
+  }
   // This build has no advertising platform, so there is never a video to offer.
   DimVideoButton();
 }
@@ -65,23 +69,21 @@ void SOSPopup::PerformClickActionsPopup(engine::GameObject* button, int id) {
     ClosePopup(true, nullptr);
 }
 
+// There is no video to watch and no coins to buy in this build, so a player short of
+// the price would be stranded at sea: the tug then takes whatever coins are left.
+int SOSPopup::RescuePrice() { return std::min(sosPrice, std::max(0, GameStatus()->TotalCoins())); }
+
 void SOSPopup::BuyRescue() {
   GameStatusTracker* status = GameStatus();
-  if (status->TotalCoins() < sosPrice) {
-    engine::Log::Info("SOSPopup: not enough coins for a rescue, opening the coin shop");
-    if (auto* notice = noticeText.get()) {
-      notice->SetText(TextOrDefault("NotEnoughCoins", "NOT ENOUGH COINS"));
-      notice->gameObject()->SetActive(true);
-    }
-    if (engine::Resources::HasTemplate("Popups/CoinsShopPopup")) AssetsLoader()->Load("CoinsShopPopup", nullptr);
-    return;
-  }
   if (!LevelManager::Instance()) {
     engine::Log::Warning("SOSPopup: no voyage to rescue; nothing charged");
     ClosePopup(true, nullptr);
     return;
   }
-  status->SetTotalCoins(status->TotalCoins() - sosPrice);
+  const int price = RescuePrice();
+  if (price < sosPrice)
+    engine::Log::Info("SOSPopup: short of the price, the tug takes the " + std::to_string(price) + " coins left");
+  status->SetTotalCoins(status->TotalCoins() - price);
   status->SaveGameStatus(false);
   Rescue();
 }

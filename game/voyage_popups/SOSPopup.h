@@ -26,6 +26,7 @@ class SOSPopup : public GenericPopup {
   void VideoRewardWasSeen();
 
  private:
+  int RescuePrice();
   void BuyRescue();
   void Rescue();
   void DimVideoButton();

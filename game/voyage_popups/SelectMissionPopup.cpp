@@ -167,6 +167,8 @@ void SelectMissionPopup::AcceptMission(const MissionInfo& offer) {
   if (LevelManager* level = LevelManager::Instance()) {
     level->SaveCheckpoint();
     level->RefreshSelectMissionSpots();
+    // A destination already in range never comes into range again: its berth goes up now.
+    level->RefreshParkingSpots(std::string(EnumName(offer.portName)));
     level->ShowCargo(true);
   }
   status->SaveGameStatus(false);

@@ -75,5 +75,15 @@ grep -q '^\[error\].*Player' "$data/stderr.txt" || fail "no error logged for the
 starts=$(check_saves) || fail "no valid save files after the damaged Player"
 [ "$starts" = "3" ] || fail "numberOfGameEnteries is '$starts' after three runs"
 
+# A start that cannot work says why on stderr and fails, instead of playing on.
+expect_refusal() {  # what-stderr-says, arguments...
+  local says="$1"; shift
+  "$game" --headless --frames 10 "$@" 2>"$data/refused.txt" && fail "started with $*"
+  grep -q "^marenostrum: .*$says" "$data/refused.txt" || fail "no '$says' on stderr for $*: $(cat "$data/refused.txt")"
+}
+expect_refusal "no scene named NoSuchScene" --scene NoSuchScene --data-dir "$data"
+touch "$data/a-file"
+expect_refusal "cannot be written" --data-dir "$data/a-file/sub"
+
 [ "$failures" -eq 0 ] && echo "headless start: all checks passed"
 exit $((failures > 0))

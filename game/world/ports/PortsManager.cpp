@@ -139,6 +139,12 @@ void PortsManager::DestoryPort(AllPorts port) {
   if (Transform* buildings = place->Find(PlaceName(port) + kParentObjects)) engine::Destroy(buildings->gameObject());
 }
 
+bool PortsManager::IsInRange(AllPorts port) const {
+  for (const ReferencePoint& place : allPorts)
+    if (place.name == port) return place.isActive;
+  return false;
+}
+
 bool PortsManager::IsLoaded(AllPorts port) const {
   Transform* place = GetPortTransform(port);
   const Transform* buildings = place ? place->Find(PlaceName(port) + kParentObjects) : nullptr;
@@ -158,6 +164,8 @@ void PortsManager::UpdateParking(AllPorts portName) {
     DestroyParkingSpot(portName);
     return;
   }
+  // A place out of range gets its marker when it comes into range.
+  if (!IsInRange(portName)) return;
   if (Transform* berth = GetParkingTransform(portName))
     StartCoroutine(PlaceMarker(berth, "ParkingSpaces/ParkingSpot", portName));
 }
@@ -204,10 +212,6 @@ AllPorts PortsManager::GetClosestPortName(Vector3 from) const {
                    [](const PortDistance& a, const PortDistance& b) { return a.distance < b.distance; });
   return distances.empty() ? AllPorts::Alexandria : distances.front().name;
 }
-
-Transform* PortsManager::GetClosestParkingTransform() const { return GetParkingTransform(GetClosestPortName()); }
-
-Transform* PortsManager::GetClosestSOSTransform() const { return GetSOSTransform(GetClosestPortName()); }
 
 Vector3 PortsManager::BoatPosition() const {
   LevelManager* level = LevelManager::Instance();

@@ -49,8 +49,6 @@ class PortsManager : public engine::Component {
   // the place listed first.
   AllPorts GetClosestPortName() const { return GetClosestPortName(BoatPosition()); }
   AllPorts GetClosestPortName(engine::Vector3 from) const;
-  engine::Transform* GetClosestParkingTransform() const;
-  engine::Transform* GetClosestSOSTransform() const;
 
   engine::Transform* GetPortTransform(AllPorts port) const { return Find(allPorts, port); }
   engine::Transform* GetParkingTransform(AllPorts port) const { return Find(allParkings, port); }
@@ -63,6 +61,8 @@ class PortsManager : public engine::Component {
   const std::vector<ReferencePoint>& GetAllPorts() const { return allPorts; }
   const PortProperties& GetPortsList() const { return portProperties; }
   bool IsLoaded(AllPorts port) const;
+  // Within the distance at which the place is shown (and its berth marker placed).
+  bool IsInRange(AllPorts port) const;
 
   // The layout lists a detail level builds, in building order.
   static std::vector<const std::vector<Building>*> ListsFor(const PortGraphics& layout, QualityLevel level);
