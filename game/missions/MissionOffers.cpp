@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/missions/PrizeManager.h"
 #include "game/ship/BoatCharacteristicList.h"
+#include "game/world/terrain/SeaRoutes.h"
 
 namespace {
 
@@ -35,12 +36,19 @@ int MissionOffers::CargoFor(BoatCategory category) {
   return cargo / 100 * 100;
 }
 
+float MissionOffers::Distance(const Request& request, const Place& place) {
+  if (request.seaRoutes)
+    if (const auto sea = request.seaRoutes->Distance(request.currentPort, std::string(EnumName(place.name))))
+      return *sea;
+  return FlatDistance(request.shipPosition, place.position);
+}
+
 std::vector<MissionInfo> MissionOffers::Candidates(const Request& request) {
   const BoatCategory own = BoatCharacteristicList::Get(request.ship).boatCategory;
   std::vector<MissionInfo> offers;
   for (const Place& place : request.places) {
     if (EnumName(place.name) == request.currentPort) continue;
-    const float d = FlatDistance(request.shipPosition, place.position) / 10;
+    const float d = Distance(request, place) / 10;
     if (!(d <= maxDistance)) continue;
     offers.push_back({.portName = place.name,
                       .category = own,

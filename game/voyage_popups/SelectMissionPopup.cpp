@@ -21,6 +21,7 @@
 #include "game/text/TextLoaderManager.h"
 #include "game/voyage/LevelManager.h"
 #include "game/world/ports/PortsManager.h"
+#include "game/world/terrain/SeaRoutes.h"
 
 REGISTER_COMPONENT(SelectMissionPopup);
 
@@ -74,7 +75,8 @@ void SelectMissionPopup::Start() {
                                                    .currentPort = currentPort,
                                                    .ship = status->SelectedBoat(),
                                                    .level = status->GetUserXPLevel(),
-                                                   .tutorial = level && level->tutorialIsActive});
+                                                   .tutorial = level && level->tutorialIsActive,
+                                                   .seaRoutes = &SeaRoutes::Get()});
   }
   ShowMissions(status->missionInfo);
 }

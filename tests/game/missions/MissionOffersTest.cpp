@@ -6,6 +6,7 @@
 #include "game/missions/MissionOffers.h"
 #include "game/missions/PrizeManager.h"
 #include "game/ship/BoatCharacteristicList.h"
+#include "game/world/terrain/SeaRoutes.h"
 
 namespace {
 
@@ -115,6 +116,27 @@ TEST(MissionOffers, DistanceIsKilometresOnTheSeaAndFarPlacesAreNeverOffered) {
   const auto offers = MissionOffers::Generate(request);
   ASSERT_EQ(offers.size(), 1u);
   EXPECT_FLOAT_EQ(offers[0].distance, 50);
+}
+
+TEST(MissionOffers, DistanceAndPrizeGoByTheWayBySeaFromTheCurrentPlace) {
+  SeaRoutes routes;
+  routes.routes = {{.from = "Venice", .to = "Alexandria", .length = 9000, .points = {}},
+                   {.from = "Alexandria", .to = "Rome", .length = 4000, .points = {}}};
+  MissionOffers::Request request{.currentPort = "Alexandria", .ship = BoatName::Tanker_Ship_0, .tutorial = true};
+  request.places = {{AllPorts::Alexandria, {0, 0, 0}, false},
+                    {AllPorts::Venice, {3000, 0, 0}, false},
+                    {AllPorts::Rome, {0, 0, 3500}, false},
+                    {AllPorts::Nice, {0, 0, -2000}, false}};
+  request.seaRoutes = &routes;
+  const auto offers = MissionOffers::Generate(request);
+  ASSERT_EQ(offers.size(), 3u);
+  // Nearest first by the way by sea; a place the routes don't know is measured straight.
+  const std::pair<AllPorts, float> expected[] = {{AllPorts::Nice, 200}, {AllPorts::Rome, 400}, {AllPorts::Venice, 900}};
+  for (size_t i = 0; i < offers.size(); ++i) {
+    EXPECT_EQ(offers[i].portName, expected[i].first);
+    EXPECT_FLOAT_EQ(offers[i].distance, expected[i].second);
+    EXPECT_EQ(offers[i].prize, PrizeManager::GetPrize(expected[i].second, false, request.ship));
+  }
 }
 
 TEST(PrizeManager, PrizeScalesFromTheSmallestToTheLargestShipInWholeHundreds) {

@@ -7,21 +7,22 @@
 #include "engine/math/Vector.h"
 #include "game/world/terrain/LandMask.h"
 
-// The land-mask grid the route is searched on, cut to a window around both ends.
+// The land-mask grid a sea route is searched on, cut to a window around both ends.
 class RouteGrid {
  public:
   // Coasts nearer than this cost more to sail along; the route keeps off them where it can.
   static constexpr float kClearance = 100;
-  static constexpr int kSearchMargin = 100;  // cells around the two ends the route may wander
 
-  RouteGrid(const LandMask& mask, engine::Vector2 from, engine::Vector2 to) : mask_(mask), cell_(mask.cellSize()) {
+  // `margin`: how many cells beyond the two ends the route may wander.
+  RouteGrid(const LandMask& mask, engine::Vector2 from, engine::Vector2 to, int margin)
+      : mask_(mask), cell_(mask.cellSize()) {
     const int columns = std::max(mask.columns(), 1), rows = std::max(mask.rows(), 1);
     const auto [c0, r0] = CellOf(from);
     const auto [c1, r1] = CellOf(to);
-    left_ = std::clamp(std::min(c0, c1) - kSearchMargin, 0, columns - 1);
-    top_ = std::clamp(std::min(r0, r1) - kSearchMargin, 0, rows - 1);
-    width_ = std::clamp(std::max(c0, c1) + kSearchMargin, 0, columns - 1) - left_ + 1;
-    height_ = std::clamp(std::max(r0, r1) + kSearchMargin, 0, rows - 1) - top_ + 1;
+    left_ = std::clamp(std::min(c0, c1) - margin, 0, columns - 1);
+    top_ = std::clamp(std::min(r0, r1) - margin, 0, rows - 1);
+    width_ = std::clamp(std::max(c0, c1) + margin, 0, columns - 1) - left_ + 1;
+    height_ = std::clamp(std::max(r0, r1) + margin, 0, rows - 1) - top_ + 1;
     clearance_.assign(size_t(width_) * size_t(height_), -1);
   }
 
