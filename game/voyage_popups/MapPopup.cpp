@@ -9,6 +9,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldVisitor.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Affine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "game/core/GameStatusTracker.h"
 #include "game/core/SettingsManager.h"
 #include "game/screens/AssetsLoaderManager.h"
+#include "game/screens/MyButton.h"
 #include "game/screens/ScreenParts.h"
 #include "game/text/TextLoaderManager.h"
 #include "game/voyage/LevelManager.h"
@@ -26,11 +28,23 @@ REGISTER_COMPONENT(MapPopup);
 
 using engine::Vector2;
 using engine::Vector3;
+using engine::ui::Rect;
+using engine::ui::RectTransform;
 
 namespace {
 
 constexpr float kRadToDeg = 57.29578f;
 constexpr float kStartZoom = 1.5f;
+// Room kept free on the chooser, in canvas units: from the screen's edges, around the
+// caption, legend and play button, and around each pin for its label.
+constexpr float kEdgeMargin = 16;
+constexpr float kControlMargin = 12;
+constexpr Vector2 kPinClearance{16, 37};
+// The chosen port's pin stands out by size as well as by look.
+constexpr float kChosenPinGrowth = 1.4f;
+
+Rect Around(Vector2 at, Vector2 half) { return {at - half, at + half}; }
+Rect Inset(const Rect& r, float by) { return {r.min + Vector2(by, by), r.max - Vector2(by, by)}; }
 
 }  // namespace
 
@@ -53,6 +67,10 @@ void MapPopup::Fields(engine::FieldVisitor& v) {
   v.Field("destinationOilRigSprite", destinationOilRigSprite);
   v.Field("destinationTextColor", destinationTextColor);
   v.Field("normalTextColor", normalTextColor);
+  v.Field("normalTagColor", normalTagColor);
+  v.Field("chosenPinSprite", chosenPinSprite);
+  v.Field("chosenTagColor", chosenTagColor);
+  v.Field("chosenTextColor", chosenTextColor);
   v.Field("legendText", legendText);
   v.Field("legendRows", legendRows);
   v.Field("legendPanel", legendPanel);
@@ -101,6 +119,7 @@ void MapPopup::Start() {
     }
   scrollRect = GetComponent<engine::ui::RectTransform>();
   FillLegend();
+  if (chooserMode_) FitChooserToPlaces();
   FitChartToView();
   BuildMap();
   // The chooser opens on the whole sea, so every port can be seen and picked.
@@ -109,6 +128,7 @@ void MapPopup::Start() {
   initialized = true;
   ApplyGestures({});
   KeepMarksReadable();
+  LayOutLabels();
 }
 
 void MapPopup::ShowModeControls() {
@@ -116,6 +136,8 @@ void MapPopup::ShowModeControls() {
   SetActive(playButton, chooserMode_);
   SetActive(selectStartPort, chooserMode_);
   if (!chooserMode_) return;
+  // Nothing to start until a port is chosen.
+  if (auto* play = playButton ? playButton->GetComponent<MyButton>() : nullptr) play->SetInteractable(false);
   cameraInput.Initialize();
   SetText(playText, TextLoaderManager::GetText(TextIds::Play, true));
   SetText(selectStartPortText, TextLoaderManager::GetText(TextIds::SelectYourHomePort, true));
@@ -186,9 +208,36 @@ Vector2 MapPopup::ViewSize() const {
 }
 
 float MapPopup::ChartScale() const {
+  if (chooserMode_ && chooserFit_.scale > 0) return chooserFit_.scale;
   // Never smaller than the view: on a squarer screen the chart would leave bare edges.
   const Vector2 view = ViewSize();
   return std::max({scale, view.x / mapWidth, view.y / mapHeight});
+}
+
+Rect MapPopup::InPopup(const engine::GameObject& object) const {
+  const RectTransform::Geometry frame = RectTransform::Resolve(*gameObject());
+  const RectTransform::Geometry g = RectTransform::Resolve(object);
+  return engine::ui::Affine::Bounds(glm::inverse(frame.toScreen) * g.toScreen, g.rect);
+}
+
+std::vector<Rect> MapPopup::ControlRects() const {
+  std::vector<Rect> out;
+  for (const engine::GameObject* control :
+       {selectStartPort.get(), playButton.get(), legendPanel ? legendPanel->gameObject() : nullptr})
+    if (control && control->activeInHierarchy()) out.push_back(Inset(InPopup(*control), -kControlMargin));
+  return out;
+}
+
+void MapPopup::FitChooserToPlaces() {
+  std::vector<Vector2> places;
+  for (const PortSettings& place : portsProperties.portList)
+    if (!place.oilRig) places.push_back(ChartPosition(place.portPosition.position));
+  const Rect view = Inset(RectTransform::Resolve(*gameObject()).rect, kEdgeMargin);
+  // Fitted for the chooser's opening zoom, the whole sea.
+  chooserFit_ = MapChooserLayout::FitPlaces(places, view, ControlRects(), kPinClearance * pinScale);
+  chooserFit_.scale /= maxZoomOut;
+  home_ = chooserFit_.offset / maxZoomOut;
+  if (auto* chart = scrollRectMap.get()) chart->SetLocalPosition({home_.x, home_.y, 0});
 }
 
 void MapPopup::FitChartToView() {
@@ -222,13 +271,26 @@ PortNameTag* MapPopup::AddPin(const PortSettings& place) {
   return tag;
 }
 
+void MapPopup::ShowLabel(ChartPin& pin) {
+  pin.tag->SetPortInfo(pin.place, pin.side, pin.pinSprite, pin.tagSprite, pin.textColor, pin.button);
+}
+
+void MapPopup::MakePinButton(const ChartPin& pin) {
+  // The pin answers as its label does, under the place's name.
+  engine::Transform* hit = pin.tag->transform()->Find("PinButton");
+  if (!hit) return;
+  hit->gameObject()->SetName(pin.place);
+  hit->gameObject()->SetActive(true);
+}
+
 void MapPopup::AddDestinationPin() {
   PortNameTag* tag = AddPin(*destinationPort_);
   if (!tag) return;
   const std::string& pinSprite = destinationPort_->oilRig ? destinationOilRigSprite : destinationPinSprite;
   const auto port = ParseEnum<AllPorts>(destinationPort_->portName);
-  tag->SetPortInfo(destinationPort_->portName, port ? GetCorrectAlignament(*port) : Position::Left, pinSprite,
-                   destinationTagSprite, destinationTextColor, false);
+  pins_.push_back({tag, destinationPort_->portName, port ? GetCorrectAlignament(*port) : Position::Left, pinSprite,
+                   destinationTagSprite, destinationTextColor, false});
+  ShowLabel(pins_.back());
   if (auto* pin = tag->pinImage.get()) pin->SetColor(destinationTextColor);
   // Drawn over the other pins.
   tag->transform()->SetAsLastSibling();
@@ -277,9 +339,59 @@ void MapPopup::AddOtherPins() {
     PortNameTag* tag = AddPin(place);
     if (!tag) continue;
     const auto port = ParseEnum<AllPorts>(place.portName);
-    tag->SetPortInfo(place.portName, port ? GetCorrectAlignament(*port) : Position::Left,
+    pins_.push_back({tag, place.portName, port ? GetCorrectAlignament(*port) : Position::Left,
                      place.oilRig ? normalOilRigSprite : normalPinSprite, normalTagSprite, normalTextColor,
-                     chooserMode_);
+                     chooserMode_});
+    ShowLabel(pins_.back());
+    if (chooserMode_) MakePinButton(pins_.back());
+  }
+}
+
+MapChooserLayout::Label MapPopup::LabelSides(const ChartPin& pin, Vector2 at, std::vector<Position>& order) const {
+  MapChooserLayout::Label label;
+  const PortNameTag& tag = *pin.tag;
+  if (auto* image = tag.pinImage.get())
+    if (auto* rect = image->GetComponent<RectTransform>()) label.pin = Around(at, rect->sizeDelta() * 0.5f * pinScale);
+  const PortNameTag::TagAlignament* shown = tag.shownTag();
+  const auto* shownRect = shown ? shown->tagImage->GetComponent<RectTransform>() : nullptr;
+  if (!shownRect) return label;
+  const Vector2 size = shownRect->sizeDelta();
+  order = {pin.side};
+  for (const PortNameTag::TagAlignament& side : tag.tagAlignament)
+    if (side.tagImage && std::find(order.begin(), order.end(), side.position) == order.end())
+      order.push_back(side.position);
+  for (Position position : order)
+    for (const PortNameTag::TagAlignament& side : tag.tagAlignament) {
+      const auto* rect = side.tagImage ? side.tagImage->GetComponent<RectTransform>() : nullptr;
+      if (side.position != position || !rect) continue;
+      const Vector2 min = Vector2(side.tagImage->transform()->localPosition()) - rect->pivot() * size;
+      label.sides.push_back({at + min * pinScale, at + (min + size) * pinScale});
+      break;
+    }
+  return label;
+}
+
+void MapPopup::LayOutLabels() {
+  // Laid out for the whole sea, the most crowded view: zooming in only spreads the pins.
+  const float s = ChartScale() * maxZoomOut;
+  const Vector2 origin = chooserMode_ ? home_ * maxZoomOut : Vector2(0, 0);
+  const Rect view = RectTransform::Resolve(*gameObject()).rect;
+  const Rect bounds = chooserMode_ ? Inset(view, kEdgeMargin) : Around(origin, Vector2(mapWidth, mapHeight) * s * 0.5f);
+  std::vector<MapChooserLayout::Label> labels;
+  std::vector<std::vector<Position>> orders(pins_.size());
+  for (size_t i = 0; i < pins_.size(); ++i) {
+    const Vector3 local = pins_[i].tag->transform()->localPosition();
+    labels.push_back(LabelSides(pins_[i], origin + Vector2(local.x, local.y) * s, orders[i]));
+  }
+  const auto placements = MapChooserLayout::PlaceLabels(labels, bounds, chooserMode_ ? ControlRects() : std::vector<Rect>{});
+  for (size_t i = 0; i < pins_.size(); ++i) {
+    if (labels[i].sides.empty()) continue;
+    ChartPin& pin = pins_[i];
+    const Position side = orders[i][size_t(placements[i].side)];
+    if (side != pin.side) pin.side = side, ShowLabel(pin);
+    engine::Transform* tag = pin.tag->shownTag()->tagImage->transform();
+    const Vector2 nudge = placements[i].nudge / pinScale;
+    tag->SetLocalPosition(tag->localPosition() + Vector3(nudge.x, nudge.y, 0));
   }
 }
 
@@ -318,8 +430,8 @@ void MapPopup::ApplyGestures(const CameraInputProperties& gesture) {
   const Vector2 drag{-gesture.rotateCamera.y / turn * view.x, -gesture.rotateCamera.x / turn * view.y};
   const Vector2 limits = PanLimits();
   Vector3 at = chart->localPosition();
-  at.x = std::clamp(at.x + drag.x / zoomed, -limits.x, limits.x);
-  at.y = std::clamp(at.y + drag.y / zoomed, -limits.y, limits.y);
+  at.x = std::clamp(at.x + drag.x / zoomed, home_.x - limits.x, home_.x + limits.x);
+  at.y = std::clamp(at.y + drag.y / zoomed, home_.y - limits.y, home_.y + limits.y);
   chart->SetLocalPosition(at);
 }
 
@@ -346,18 +458,38 @@ void MapPopup::PerformClickActionsPopup(engine::GameObject* button, int) {
     SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false);
     ClosePopup(true, nullptr);
   } else if (name == "PlayButton") {
-    if (!chooserMode_) return;
+    if (!chooserMode_ || !chosenPort_) return;
     SoundLoader()->AddFxSound(SoundNames::PlayButton, false);
-    StartVoyageAt(GameStatus()->defaultPort);
+    GameStatus()->defaultPort = *chosenPort_;
+    StartVoyageAt(*chosenPort_);
   } else if (chooserMode_ && name != CameraInput::rotateZoomCameraButton) {
     const auto port = ParseEnum<AllPorts>(name);
     const bool isPort = port && std::any_of(portsProperties.portList.begin(), portsProperties.portList.end(),
                                             [&](const PortSettings& p) { return p.portName == name && !p.oilRig; });
     if (!isPort) return;
     SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false);
-    GameStatus()->defaultPort = *port;
-    StartVoyageAt(*port);
+    Choose(*port);
   }
+}
+
+void MapPopup::Choose(AllPorts port) {
+  const std::string name(EnumName(port));
+  for (ChartPin& pin : pins_)
+    if (pin.tag && (pin.place == name || (chosenPort_ && pin.place == EnumName(*chosenPort_))))
+      Mark(pin, pin.place == name);
+  chosenPort_ = port;
+  if (auto* play = playButton ? playButton->GetComponent<MyButton>() : nullptr) play->SetInteractable(true);
+}
+
+void MapPopup::Mark(ChartPin& pin, bool chosen) {
+  pin.pinSprite = chosen ? chosenPinSprite : normalPinSprite;
+  pin.textColor = chosen ? chosenTextColor : normalTextColor;
+  ShowLabel(pin);
+  pin.tag->shownTag()->tagImage->SetColor(chosen ? chosenTagColor : normalTagColor);
+  const float size = chosen ? kChosenPinGrowth : 1.0f;
+  if (auto* image = pin.tag->pinImage.get()) image->transform()->SetLocalScale({size, size, 1});
+  // Drawn over its neighbours.
+  if (chosen) pin.tag->transform()->SetAsLastSibling();
 }
 
 void MapPopup::StartVoyageAt(AllPorts port) {

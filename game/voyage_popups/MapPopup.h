@@ -9,6 +9,7 @@
 #include "game/cameras/CameraInput.h"
 #include "game/core/enums/AllPorts.h"
 #include "game/screens/GenericPopup.h"
+#include "game/voyage_popups/MapChooserLayout.h"
 #include "game/voyage_popups/LegendRow.h"
 #include "game/world/ports/PortProperties.h"
 #include "game/world/ports/Position.h"
@@ -26,8 +27,8 @@ class PortNameTag;
 
 // The sea chart. During a voyage it shows every place, the destination, the ship and
 // the course to the destination, and pans and zooms under the fingers. Without a
-// voyage it is the home-port chooser of a new game: every port is a button that
-// starts the voyage there.
+// voyage it is the home-port chooser of a new game: the whole sea fits the screen,
+// a port's pin or label marks it as the choice, and PLAY starts the voyage there.
 class MapPopup : public GenericPopup {
  public:
   // Template of the pin copied for every place, and where the copies go.
@@ -42,6 +43,11 @@ class MapPopup : public GenericPopup {
   std::string normalPinSprite, destinationPinSprite, normalOilRigSprite, destinationOilRigSprite;
   engine::Color destinationTextColor{0.91f, 0.33f, 0.24f, 1};
   engine::Color normalTextColor = engine::Color::White();
+  engine::Color normalTagColor{0.04f, 0.12f, 0.2f, 0.85f};
+  // The look of the port chosen as home port.
+  std::string chosenPinSprite;
+  engine::Color chosenTagColor{0.95f, 0.69f, 0.2f, 1};
+  engine::Color chosenTextColor{0.04f, 0.12f, 0.2f, 1};
   engine::Ref<engine::ui::Text> legendText;
   std::vector<LegendRow> legendRows;
   // The legend's card; it shrinks to the lines shown.
@@ -78,6 +84,19 @@ class MapPopup : public GenericPopup {
   const std::optional<PortSettings>& destinationPort() const { return destinationPort_; }
   engine::GameObject* destinationPortOnMap() const { return destinationPortOnMap_.get(); }
   const std::vector<engine::Vector3>& pathPoints() const { return pathPoints_; }
+  // The home port picked on the chooser, if any.
+  const std::optional<AllPorts>& chosenPort() const { return chosenPort_; }
+
+  // The pin of a place and how its label is shown; the label can be shown again on
+  // another side.
+  struct ChartPin {
+    engine::Ref<PortNameTag> tag;
+    std::string place;
+    Position side = Position::Left;
+    std::string pinSprite, tagSprite;
+    engine::Color textColor;
+    bool button = false;
+  };
 
  private:
   void ShowModeControls();
@@ -92,6 +111,15 @@ class MapPopup : public GenericPopup {
   void DrawLine();
   void AddOtherPins();
   PortNameTag* AddPin(const PortSettings& place);
+  void ShowLabel(ChartPin& pin);
+  void MakePinButton(const ChartPin& pin);
+  void FitChooserToPlaces();
+  void LayOutLabels();
+  engine::ui::Rect InPopup(const engine::GameObject& object) const;
+  std::vector<engine::ui::Rect> ControlRects() const;
+  MapChooserLayout::Label LabelSides(const ChartPin& pin, engine::Vector2 at, std::vector<Position>& order) const;
+  void Choose(AllPorts port);
+  void Mark(ChartPin& pin, bool chosen);
   void KeepMarksReadable();
   void StartVoyageAt(AllPorts port);
   engine::Vector2 ViewSize() const;
@@ -109,4 +137,9 @@ class MapPopup : public GenericPopup {
   std::vector<engine::Vector3> pathPoints_;
   engine::Ref<engine::GameObject> destinationPortOnMap_;
   std::vector<engine::Ref<engine::Transform>> marks_;
+  std::vector<ChartPin> pins_;
+  // The chooser's chart: drawn to fit every port, panned about where it fits them.
+  MapChooserLayout::Fit chooserFit_;
+  engine::Vector2 home_{0, 0};
+  std::optional<AllPorts> chosenPort_;
 };

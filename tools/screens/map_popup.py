@@ -42,8 +42,12 @@ def map_pin():
     component = {"type": "PortNameTag", "pinImage": "@/Pin",
                  "tagAlignament": [{"position": side, "tagImage": name, "portNameText": f"{name}/Text"}
                                    for side, name in sides]}
+    # On the home-port chooser the pin is a button too, larger than the pin for a finger.
+    pin_button = node("PinButton", rect(size=(76, 76)), [image(None, CLEAR, raycast=True),
+                                                          {"type": "MyButton", "transition": "None"}], active=False)
     return finish(node("PinPort", rect(size=(0, 0)), [component], [
         *pin_mark(PORT_PIN, GOLD),
+        pin_button,
         tag("TagLeft", (1, 0.5), (-24, 0)),
         tag("TagRight", (0, 0.5), (24, 0)),
         tag("TagUp", (0.5, 0), (0, 22)),
@@ -69,7 +73,10 @@ def ship_marker():
 def chart():
     return node("ZoomMap", rect(size=(0, 0)), [], [
         node("ScrollRectMap", rect(size=(MAP_WIDTH, MAP_HEIGHT)), [], [
+            # Where the whole sea is smaller than the screen the chart lies on the table.
+            node("Shadow", stretch(-24), [image("gen:shadow?radius=24&blur=20", "#000000A0", "Sliced")]),
             node("Chart", stretch(), [image("WorldMap/chart", WHITE)]),
+            node("Frame", stretch(), [image(outline(6, 3), "#F2B13499")]),
             node("Route", rect(size=(100, 6)), [image(rounded(3), "#E8553DE6", "Sliced")], active=False),
             node("Pins", stretch()),
             ship_marker(),
@@ -144,7 +151,8 @@ def map_popup():
         "normalTagSprite": TAG, "destinationTagSprite": DESTINATION_TAG, "normalPinSprite": PORT_PIN,
         "destinationPinSprite": DESTINATION_PIN, "normalOilRigSprite": RIG_PIN,
         "destinationOilRigSprite": DESTINATION_RIG_PIN, "destinationTextColor": "#FF7A5CFF",
-        "normalTextColor": WHITE, "legendText": "Legend/Title", "legendRows": rows, "legendPanel": "Legend",
+        "normalTextColor": WHITE, "normalTagColor": TAG_FILL, "chosenPinSprite": DESTINATION_PIN,
+        "chosenTagColor": GOLD, "chosenTextColor": INK, "legendText": "Legend/Title", "legendRows": rows, "legendPanel": "Legend",
         "lineRenderer": "ZoomMap/ScrollRectMap/Route", "lineWidth": 6, "pinScale": 1,
         "mapWidth": MAP_WIDTH, "mapHeight": MAP_HEIGHT, "gridWorldSize": [40000, 20000],
         "maxZoomOut": 1, "maxZoomIn": 2, "scale": 0.6}
