@@ -5,6 +5,9 @@
 #include "engine/resources/FieldVisitor.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GeneralFunctions.h"
+#include "game/screens/MyButton.h"
+#include "game/screens/ScreenParts.h"
+#include "game/title/PopupBody.h"
 #include "game/title/PopupTexts.h"
 
 REGISTER_COMPONENT(AboutPopup);
@@ -15,18 +18,42 @@ constexpr engine::Color kBrandSilver{0.8235294f, 0.85882354f, 0.8901961f};
 }  // namespace
 
 void AboutPopup::Fields(engine::FieldVisitor& v) {
+  v.Field("titleText", titleText);
   v.Field("privacyPolicyText", privacyPolicyText);
   v.Field("tarvikTextText", tarvikTextText);
   v.Field("youtubeText", youtubeText);
+  v.Field("tarvikButton", tarvikButton);
+  v.Field("facebookButton", facebookButton);
+  v.Field("instagramButton", instagramButton);
+  v.Field("youtubeButton", youtubeButton);
+  v.Field("privacyPolicyButton", privacyPolicyButton);
+  v.Field("socialRow", socialRow);
+  v.Field("body", body);
 }
 
 void AboutPopup::Start() {
   GenericPopup::Start();
+  SetText(titleText, UpperText(TextIds::About));
   SetText(youtubeText, GeneralFunctions::ColoredText("YOU", engine::Color::White()) +
                            GeneralFunctions::ColoredText("TUBE", kBrandRed));
   SetText(privacyPolicyText, UpperText(TextIds::PrivacyPolicy));
   SetText(tarvikTextText,
           GeneralFunctions::ColoredText("TAR", kBrandRed) + GeneralFunctions::ColoredText("VIK", kBrandSilver));
+  ShowLinks();
+  PopupBody::SpreadRows(body.get());
+}
+
+void AboutPopup::ShowLinks() {
+  const GameSettings& pages = GameSettings::Get();
+  // A button that opens nothing is worse than no button.
+  SetActive(facebookButton, !pages.facebookPageUrl.empty());
+  SetActive(instagramButton, !pages.instagramPageUrl.empty());
+  SetActive(youtubeButton, !pages.youtubeChannelUrl.empty());
+  SetActive(socialRow, !(pages.facebookPageUrl.empty() && pages.instagramPageUrl.empty() &&
+                         pages.youtubeChannelUrl.empty()));
+  SetActive(privacyPolicyButton, !pages.privacyPolicyUrl.empty());
+  if (auto* maker = tarvikButton ? tarvikButton->GetComponent<MyButton>() : nullptr)
+    maker->SetInteractable(!pages.makerWebsiteUrl.empty());
 }
 
 void AboutPopup::PerformClickActionsPopup(engine::GameObject* button, int id) {

@@ -6,10 +6,14 @@ namespace engine::ui {
 class Text;
 }
 
-// Confirms quitting the game.
+// Asks whether to quit the game; offers the maker's other games when their store page
+// has an address.
 class ExitPopup : public GenericPopup {
  public:
-  engine::Ref<engine::ui::Text> titleText, takeALookText;
+  engine::Ref<engine::ui::Text> titleText, takeALookText, yesText, noText;
+  engine::Ref<engine::GameObject> moreGamesButton;
+  // The parts below the header, spread over it.
+  engine::Ref<engine::GameObject> body;
 
   void Fields(engine::FieldVisitor& v) override;
   void Start() override;

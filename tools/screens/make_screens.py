@@ -95,31 +95,57 @@ def new_game_popup():
     ]))
 
 
+HEADER = 132  # the height of a popup card's header band
+
+
+def popup_body(rows):
+    """The card below its header; the popup spreads the rows it shows over it."""
+    return node("Body", rect((0, 0), (1, 1), size=(0, -HEADER)), [], rows, position=(0, -HEADER / 2))
+
+
 def exit_popup():
     return finish(popup_panel("ExitPopup", {
-        "type": "ExitPopup", "titleText": "Header/Title", "takeALookText": "MoreGamesButton/Label"},
-        (1100, 640), "COOL GAMES!", [
-        button("MoreGamesButton", (800, 120), TEAL, "TAKE A LOOK AT MORE GAMES", "Label", 36, WHITE, ICON_STORE,
-               WHITE, position=(0, 20)),
-        *yes_no(yes_icon=ICON_POWER, y=-200),
+        "type": "ExitPopup", "titleText": "Header/Title", "takeALookText": "Body/MoreGamesButton/Label",
+        "yesText": "Body/Answers/YesButton/YesText", "noText": "Body/Answers/NoButton/NoText",
+        "moreGamesButton": "Body/MoreGamesButton", "body": "Body"}, (1100, 660), "DO YOU WANT TO QUIT?", [
+        popup_body([
+            node("Icon", rect(size=(120, 110)), [text(ICON_POWER, 84, "Icons", CORAL, best_fit=False)]),
+            button("MoreGamesButton", (800, 110), TEAL, "TAKE A LOOK AT MORE GAMES FROM TARVIK", "Label", 36, WHITE,
+                   ICON_STORE, WHITE),
+            node("Answers", rect(size=(740, 110)), [], yes_no(yes_icon=ICON_POWER, y=0)),
+        ]),
     ], header=CORAL))
 
 
 def about_popup():
-    link = lambda name, icon, fill, x: icon_button(name, icon, fill=fill, size=120, anchor=(0.5, 0.5),
-                                                    position=(x, -40), border=None)
+    link = lambda name, icon, fill: icon_button(name, icon, fill=fill, size=120, anchor=(0.5, 0.5), border=None)
+    youtube = link("YoutubeButton", ICON_YOUTUBE, "#E52D27FF")
+    # The caption's white half needs a dark plate under it to be read on the cream card.
+    youtube["children"].append(node("YoutubeCaption", rect(size=(200, 52)), [image(rounded(26), NAVY)], [
+        node("Text", stretch(), [text("YOUTUBE", 30, "Bold", WHITE, best_fit=False)])], position=(0, -96)))
+    social = node("Social", rect(size=(660, 190)), [{
+        "type": "HorizontalLayoutGroup", "childAlignment": "UpperCenter", "spacing": 90, "childControlWidth": False,
+        "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}], [
+        link("FacebookButton", ICON_FACEBOOK, "#3B5998FF"),
+        link("InstagramButton", ICON_INSTAGRAM, "#C13584FF"),
+        youtube,
+    ])
+    maker = button("TarvikButton", (520, 120), NAVY, "TARVIK", "Label", 64, WHITE)
+    # Without a web address the maker's name is a plate, not a greyed-out button.
+    maker["components"][1]["colors"]["disabledColor"] = WHITE
     return finish(popup_panel("AboutPopup", {
-        "type": "AboutPopup", "privacyPolicyText": "PrivacyPolicyButton/Label",
-        "tarvikTextText": "TarvikButton/Label", "youtubeText": "YoutubeCaption"}, (1180, 700), "ABOUT", title_id="About",
-        body_children=[
+        "type": "AboutPopup", "titleText": "Header/Title", "privacyPolicyText": "Body/PrivacyPolicyButton/Label",
+        "tarvikTextText": "Body/TarvikButton/Label", "youtubeText": "Body/Social/YoutubeButton/YoutubeCaption/Text",
+        "tarvikButton": "Body/TarvikButton", "facebookButton": "Body/Social/FacebookButton",
+        "instagramButton": "Body/Social/InstagramButton", "youtubeButton": "Body/Social/YoutubeButton",
+        "privacyPolicyButton": "Body/PrivacyPolicyButton", "socialRow": "Body/Social", "body": "Body"},
+        (1180, 700), "ABOUT", body_children=[
         icon_button("CloseButton", ICON_CLOSE, fill=CORAL, size=96, anchor=(1, 1), position=(-66, -66), border=None),
-        button("TarvikButton", (520, 120), NAVY, "TARVIK", "Label", 64, WHITE, position=(0, 150)),
-        link("FacebookButton", ICON_FACEBOOK, "#3B5998FF", -210),
-        link("InstagramButton", ICON_INSTAGRAM, "#C13584FF", 0),
-        link("YoutubeButton", ICON_YOUTUBE, "#E52D27FF", 210),
-        node("YoutubeCaption", rect(size=(300, 50)), [text("YOUTUBE", 30, "Bold", INK)], position=(210, -130)),
-        button("PrivacyPolicyButton", (560, 96), SLATE, "PRIVACY POLICY", "Label", 36, WHITE, ICON_LOCK, WHITE,
-               position=(0, -250)),
+        popup_body([
+            maker,
+            social,
+            button("PrivacyPolicyButton", (560, 96), SLATE, "PRIVACY POLICY", "Label", 36, WHITE, ICON_LOCK, WHITE),
+        ]),
     ]))
 
 

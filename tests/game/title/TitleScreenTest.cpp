@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Application.h"
+#include "engine/ui/Image.h"
 #include "game/core/FpsCounter.h"
 #include "game/core/SettingsManager.h"
 #include "game/screens/ScreenFixture.h"
+#include "game/title/AboutPopup.h"
 
 namespace {
 
@@ -31,6 +35,18 @@ class TitleScreen : public ScreenFixture {
     player.owenedBoats[0].name = BoatName::Container_Ship_0;
     player.selectedBoat = "Container_Ship_0";
     WriteSave("Player", player);
+  }
+
+  // The game's own assets with the web and store addresses set.
+  void UseEveryAddress() {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(MN_DEFAULT_ASSETS_DIR)) {
+      const std::string name = entry.path().filename().string();
+      if (name != "Scenes" && name != "settings.json") fs::create_symlink(entry.path(), fs::path(assets.path()) / name);
+    }
+    UseAssets({{"settings.json", R"({"makerWebsiteUrl": "https://maker.example", "facebookPageUrl": "https://f.example",
+      "instagramPageUrl": "https://i.example", "youtubeChannelUrl": "https://y.example",
+      "privacyPolicyUrl": "https://p.example", "storeDeveloperPageUrl": "https://s.example"})"}});
   }
 
   static std::vector<BoatName> OwnedBoats() {
@@ -115,7 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TitleScreen, ExitAsksFirstAndYesQuits) {
   BootToTitle();
-  OpenFromTitle("ExitButton", "ExitPopup");
+  GenericPopup& exit = OpenFromTitle("ExitButton", "ExitPopup");
+  EXPECT_EQ(TextOf(*exit.gameObject(), "Header/Title"), "DO YOU WANT TO QUIT?");
+  EXPECT_EQ(TextOf(*exit.gameObject(), "Body/Answers/YesButton/YesText"), "YES");
+  EXPECT_EQ(TextOf(*exit.gameObject(), "Body/Answers/NoButton/NoText"), "NO");
+  EXPECT_EQ(engine::ui::FindButton("MoreGamesButton"), nullptr) << "no store page to open";
   ASSERT_TRUE(Tap("NoButton"));
   ASSERT_TRUE(WaitForTitleUsable());
   EXPECT_FALSE(engine::Application::quitRequested());
@@ -123,6 +143,47 @@ TEST_F(TitleScreen, ExitAsksFirstAndYesQuits) {
   OpenFromTitle("ExitButton", "ExitPopup");
   ASSERT_TRUE(Tap("YesButton"));
   EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+TEST_F(TitleScreen, ExitOffersTheMakersGamesWhenTheirStorePageIsSet) {
+  UseEveryAddress();
+  BootToTitle();
+  GenericPopup& exit = OpenFromTitle("ExitButton", "ExitPopup");
+  EXPECT_EQ(TextOf(*exit.gameObject(), "Body/MoreGamesButton/Label"), "TAKE A LOOK AT MORE GAMES FROM TARVIK");
+  ASSERT_TRUE(Tap("MoreGamesButton"));
+  EXPECT_TRUE(Logged("OpenURL https://s.example"));
+}
+
+// The about page shows a link only where it has an address; the maker's name stays.
+class AboutLinks : public TitleScreen, public testing::WithParamInterface<bool> {};
+
+TEST_P(AboutLinks, ShowOnlyWithAnAddress) {
+  const bool addresses = GetParam();
+  if (addresses) UseEveryAddress();
+  BootToTitle();
+  OpenFromTitle("AboutButton", "AboutPopup");
+  for (const char* link : {"FacebookButton", "InstagramButton", "YoutubeButton", "PrivacyPolicyButton", "TarvikButton"})
+    EXPECT_EQ(engine::ui::FindButton(link) != nullptr, addresses) << link;
+  EXPECT_TRUE(engine::GameObject::Find("TarvikButton")->activeInHierarchy());
+  if (!addresses) return;
+  ASSERT_TRUE(Tap("YoutubeButton"));
+  EXPECT_TRUE(Logged("OpenURL https://y.example"));
+}
+
+INSTANTIATE_TEST_SUITE_P(TitleScreen, AboutLinks, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Set" : "Unset"; });
+
+TEST_F(TitleScreen, TheYoutubeCaptionIsReadableOnItsPlate) {
+  UseEveryAddress();
+  BootToTitle();
+  auto& about = static_cast<AboutPopup&>(OpenFromTitle("AboutButton", "AboutPopup"));
+  // The white "YOU" against what lies right behind it: at least the 4.5 of body text.
+  auto* plate = about.youtubeText->transform()->parent()->gameObject()->GetComponent<engine::ui::Image>();
+  ASSERT_NE(plate, nullptr);
+  auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  const engine::Color back = plate->color();
+  const float luminance = 0.2126f * linear(back.r) + 0.7152f * linear(back.g) + 0.0722f * linear(back.b);
+  EXPECT_GE(1.05f / (luminance + 0.05f), 4.5f);
 }
 
 struct RateCase {
@@ -157,8 +218,8 @@ TEST_F(TitleScreen, PopupsSpeakTheChosenLanguage) {
   GameManager::Instance()->SettingsManager()->SetLanguage(SuportedLanguages::FR);
 
   GenericPopup& about = OpenFromTitle("AboutButton", "AboutPopup");
-  EXPECT_EQ(TextOf(*about.gameObject(), "Header/Title"), "À propos");
-  EXPECT_EQ(TextOf(*about.gameObject(), "PrivacyPolicyButton/Label"), "POLITIQUE DE CONFIDENTIALITÉ");
+  EXPECT_EQ(TextOf(*about.gameObject(), "Header/Title"), "À PROPOS");
+  EXPECT_EQ(TextOf(*about.gameObject(), "Body/PrivacyPolicyButton/Label"), "POLITIQUE DE CONFIDENTIALITÉ");
   ASSERT_TRUE(Tap("CloseButton"));
   ASSERT_TRUE(WaitForTitleUsable());
   EXPECT_EQ(title.continueText->text(), "CONTINUER") << "the title re-reads its texts when a popup closes";
