@@ -1,6 +1,7 @@
 #include "game/radar/RadarManager.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,8 +20,10 @@
 #include "game/core/enums/DockingMode.h"
 #include "game/text/TextIds.h"
 #include "game/text/TextLoaderManager.h"
+#include "game/radar/HarbourPlan.h"
 #include "game/voyage/LevelManager.h"
 #include "game/world/ports/PortNameTag.h"
+#include "game/world/terrain/SeaRoutes.h"
 
 REGISTER_COMPONENT(RadarManager);
 
@@ -52,6 +55,9 @@ void RadarManager::Fields(engine::FieldVisitor& v) {
   v.Field("scrollRectMap", scrollRectMap);
   v.Field("zoomMap", zoomMap);
   v.Field("compassCard", compassCard);
+  v.Field("berthPin", berthPin);
+  v.Field("harbourHolder", harbourHolder);
+  v.Field("harbourColor", harbourColor);
   v.Field("distanceToDetinationText", distanceToDetinationText);
   v.Field("rangeText", rangeText);
   v.Field("normalPinSprite", normalPinSprite);
@@ -73,11 +79,12 @@ void RadarManager::Fields(engine::FieldVisitor& v) {
 }
 
 void RadarManager::SetSources(engine::Transform* boat, engine::Transform* map, PortProperties ports,
-                              BerthLookup berths) {
+                              BerthLookup berths, RouteLookup routes) {
   boatTransform = boat;
   mapTransform = map;
   portsProperties = std::move(ports);
   berthLookup = std::move(berths);
+  routeLookup = std::move(routes);
 }
 
 void RadarManager::Initialize() {
@@ -90,6 +97,8 @@ void RadarManager::Initialize() {
   portLimitReached_ = status && status->DockingMode() != DockingMode::None;
   destinationPort_ = {};
   destinationPortTransform_ = {};
+  route_.Clear();
+  harbourShown_.clear();
   ClearPins();
   BuildPins();
   initialized_ = true;
@@ -101,11 +110,14 @@ void RadarManager::TakeSources() {
     if (const PortProperties* ports = level->GetPortList()) portsProperties = *ports;
     boatTransform = level->GetBoatTransform();
     mapTransform = level->GetMapTransform();
-    if (!berthLookup)
+    // Berths and routes given by SetSources stay; the voyage's own come with each other.
+    if (!berthLookup) {
       berthLookup = [](AllPorts port) {
         LevelManager* voyage = LevelManager::Instance();
         return voyage ? voyage->GetParkingTransform(port) : nullptr;
       };
+      routeLookup = [](const std::string& place) { return SeaRoutes::Get().Into(place); };
+    }
   }
   if (portsProperties.portList.empty()) portsProperties = PortProperties::Load();
 }
@@ -123,6 +135,9 @@ void RadarManager::ClearPins() {
     if (pin) engine::Destroy(pin.get());
   anchors_.clear();
   overlay_.clear();
+  if (berthAnchor_) engine::Destroy(berthAnchor_->gameObject());
+  if (auto* holder = harbourHolder.get())
+    for (int i = holder->childCount(); i-- > 0;) engine::Destroy(holder->GetChild(i)->gameObject());
 }
 
 void RadarManager::BuildPins() {
@@ -148,6 +163,10 @@ void RadarManager::BuildPins() {
     SetPinLook(shown, false);
     overlay_.emplace_back(shown);
   }
+  engine::GameObject* berth = engine::GameObject::Create("BerthAnchor", pinsHolder.get());
+  berth->AddComponent<engine::ui::RectTransform>()->SetSizeDelta({0, 0});
+  berth->SetActive(false);
+  berthAnchor_ = berth->transform();
 }
 
 const PortSettings* RadarManager::Place(const std::string& name) const {
@@ -171,6 +190,11 @@ void RadarManager::SetPinLook(engine::GameObject* pin, bool destination) {
 Vector3 RadarManager::CalculatePortMapPosition(const PortSettings& port) const {
   const Vector3& p = port.portPosition.position;
   return {p.x * mapXScale, p.z * mapYScale, 0};
+}
+
+engine::Vector2 RadarManager::OnMap(const Vector3& world) const {
+  const Vector3 map = mapTransform ? mapTransform->position() : Vector3{};
+  return {world.x - map.x, world.z - map.z};
 }
 
 Vector3 RadarManager::CalculateBoatMapPosition() const {
@@ -206,9 +230,50 @@ void RadarManager::Refresh() {
   if (!initialized_) return;
   BoatTransform();
   UpdateChart();
+  UpdateHarbourPlan();
   MovePinsOntoAnchors();
   UpdateDestinationPin();
+  UpdateBerthPin();
   UpdateDistanceAndArrival();
+}
+
+void RadarManager::UpdateHarbourPlan() {
+  engine::Transform* boat = boatTransform.get();
+  if (!boat || !harbourHolder) return;
+  const engine::Vector2 ship = OnMap(boat->position());
+  const PortSettings* nearest = nullptr;
+  float best = kHarbourReach;
+  for (const PortSettings& place : portsProperties.portList) {
+    const float d = glm::length(engine::Vector2{place.portPosition.position.x, place.portPosition.position.z} - ship);
+    if (d < best) best = d, nearest = &place;
+  }
+  const std::string name = nearest ? nearest->portName : "";
+  if (name == harbourShown_) return;
+  harbourShown_ = name;
+  for (int i = harbourHolder->childCount(); i-- > 0;) engine::Destroy(harbourHolder->GetChild(i)->gameObject());
+  if (nearest) DrawHarbour(*nearest);
+}
+
+void RadarManager::DrawHarbour(const PortSettings& place) {
+  for (const HarbourPlan::Footprint& piece : HarbourPlan::For(place)) {
+    engine::GameObject* shape = engine::GameObject::Create("Harbour", harbourHolder.get());
+    shape->AddComponent<engine::ui::RectTransform>()->SetSizeDelta({piece.size.x * mapXScale, piece.size.y * mapYScale});
+    shape->AddComponent<engine::ui::Image>()->SetColor(harbourColor);
+    shape->transform()->SetLocalPosition({piece.centre.x * mapXScale, piece.centre.y * mapYScale, 0});
+    RotateAboutViewAxis(shape->transform(), -piece.heading);
+  }
+}
+
+void RadarManager::UpdateBerthPin() {
+  engine::Transform* berth = destinationPortTransform_.get();
+  engine::Transform* anchor = berthAnchor_.get();
+  engine::Transform* pin = berthPin.get();
+  if (!pin) return;
+  if (pin->gameObject()->activeSelf() != (berth && anchor)) pin->gameObject()->SetActive(berth && anchor);
+  if (!berth || !anchor) return;
+  const engine::Vector2 at = OnMap(berth->position());
+  anchor->SetLocalPosition({at.x * mapXScale, at.y * mapYScale, 0});
+  pin->SetPosition(anchor->position());
 }
 
 void RadarManager::UpdateChart() {
@@ -259,6 +324,8 @@ void RadarManager::UpdateDestinationPin() {
   SetPinLook(pin, true);
   destinationPort_ = pin;
   destinationPortTransform_ = berth;
+  zoomedByHand_ = false;
+  route_.Start(routeLookup ? routeLookup(destination) : std::vector<std::vector<engine::Vector2>>{});
 }
 
 void RadarManager::UpdateDistanceAndArrival() {
@@ -277,16 +344,37 @@ void RadarManager::UpdateDistanceAndArrival() {
     portLimitReached_ = true;
     TriggerPortLimitReachedEvent();
   }
-  distanceToDestination_ = distance / 10;
-  SetDistanceText(PortNameTag::LabelText(destinationPort_->name()) + ": " +
-                  std::to_string(GeneralFunctions::GetDistance(distanceToDestination_)) +
-                  GeneralFunctions::GetDistanceUnit());
+  ZoomTowardBerth(distance);
+  // The way still to sail by sea; arrival above stays the straight line to the berth.
+  distanceToDestination_ = route_.Remaining(OnMap(boat->position()), OnMap(berth->position())) / 10;
+  SetDistanceText(PortNameTag::LabelText(destinationPort_->name()) + ": " + DistanceText(distanceToDestination_));
   engine::Transform* arrow = radarDestination.get();
   engine::Transform* tip = arrow && arrow->childCount() > 0 ? arrow->GetChild(0) : nullptr;
   engine::Transform* mark = playerOnRadar.get();
   if (!tip || !mark) return;
   const Vector3 centre = mark->position();
-  SetArrowShown(glm::length(tip->position() - centre) <= glm::length(destinationPort_->transform()->position() - centre));
+  // Pointing at the berth until its own pin is on the disc.
+  engine::Transform* target = berthPin ? berthPin.get() : destinationPort_->transform();
+  SetArrowShown(glm::length(tip->position() - centre) <= glm::length(target->position() - centre));
+}
+
+void RadarManager::ZoomTowardBerth(float distance) {
+  if (!portLimitReached_ || zoomedByHand_ || distance > kPortLimit || zoomVal <= 1) return;
+  float scale = zoom();
+  const float range = RangeInWorldUnits() * scale;  // at scale 1
+  while (scale * zoomVal <= maxZoomVal && range / (scale * zoomVal) * kBerthInRange >= distance) scale *= zoomVal;
+  if (scale == zoom()) return;
+  SetZoom(scale);
+  MovePinsOntoAnchors();
+  UpdateBerthPin();
+}
+
+std::string RadarManager::DistanceText(float km) {
+  const int tenths = GeneralFunctions::GetDistance(km * 10);
+  if (tenths >= 100) return std::to_string(tenths / 10) + GeneralFunctions::GetDistanceUnit();
+  char shown[16];
+  std::snprintf(shown, sizeof shown, "%d.%d", tenths / 10, tenths % 10);
+  return shown + GeneralFunctions::GetDistanceUnit();
 }
 
 void RadarManager::SetArrowShown(bool shown) {
@@ -303,17 +391,24 @@ void RadarManager::RemoveDestinationImage() {
   destinationPort_ = {};
   destinationPortTransform_ = {};
   portLimitReached_ = false;
+  route_.Clear();
+  UpdateBerthPin();
 }
 
 float RadarManager::zoom() const { return zoomMap ? zoomMap->localScale().x : 1.0f; }
 
 void RadarManager::ZoomMap(int val) {
+  zoomedByHand_ = true;
+  SetZoom(zoom() * std::pow(zoomVal, float(val)));
+  Refresh();
+}
+
+void RadarManager::SetZoom(float scale) {
   engine::Transform* node = zoomMap.get();
   if (!node) return;
-  const float scale = engine::Mathf::Clamp(node->localScale().x + zoomVal * float(val), minZoomVal, maxZoomVal);
+  scale = engine::Mathf::Clamp(scale, minZoomVal, maxZoomVal);
   node->SetLocalScale({scale, scale, 1});
   UpdateRangeText();
-  Refresh();
 }
 
 float RadarManager::ChartToScreen() const {
@@ -331,7 +426,5 @@ float RadarManager::RangeInWorldUnits() const {
 
 void RadarManager::UpdateRangeText() {
   if (auto* t = rangeText.get())
-    t->SetText(TextLoaderManager::GetText(TextIds::Range, true) + " " +
-               std::to_string(GeneralFunctions::GetDistance(RangeInWorldUnits() / 10)) +
-               GeneralFunctions::GetDistanceUnit());
+    t->SetText(TextLoaderManager::GetText(TextIds::Range, true) + " " + DistanceText(RangeInWorldUnits() / 10));
 }

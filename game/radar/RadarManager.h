@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "game/core/enums/AllPorts.h"
+#include "game/radar/RouteProgress.h"
 #include "game/world/ports/PortProperties.h"
 
 namespace engine {
@@ -21,10 +22,13 @@ class Text;
 class PortNameTag;
 
 // The round radar of the driving interface: a heading-up chart of the sea around the
-// ship with a pin for every place, the destination in gold with an arrow toward it
-// while it lies beyond the arrow, a sweeping scan line, and the destination's name and
-// distance. It also announces arrival: the first time the ship comes within
-// `portLimitinKm` of the destination berth it raises onPortLimitReached.
+// ship with a pin for every place, the destination in gold with an arrow toward its
+// berth while that lies beyond the arrow, a sweeping scan line, and the destination's
+// name and distance still to sail by sea. It also announces arrival: the first time the
+// ship comes within `portLimitinKm` of the destination berth it raises onPortLimitReached.
+// Its ranges reach down to the harbour: the nearest harbour's quays and breakwaters and a
+// pin on the berth show at close range, and after arrival it zooms in on its own as the
+// berth nears, until the player zooms by hand.
 class RadarManager : public engine::Component {
  public:
   static inline engine::Event<> onPortLimitReached;
@@ -32,6 +36,8 @@ class RadarManager : public engine::Component {
 
   // Where a berth of a place is; during a voyage the voyage controller answers.
   using BerthLookup = std::function<engine::Transform*(AllPorts)>;
+  // The sea routes into a place, each running toward it, on the map.
+  using RouteLookup = std::function<std::vector<std::vector<engine::Vector2>>(const std::string&)>;
 
   // Authored on the interface template.
   std::string pinTemplate = "Interfaces/RadarPin";
@@ -43,6 +49,9 @@ class RadarManager : public engine::Component {
   engine::Ref<engine::Transform> zoomMap;
   // Turns with the chart so its letters keep pointing at north, east, south and west.
   engine::Ref<engine::Transform> compassCard;
+  engine::Ref<engine::Transform> berthPin;       // outside the zoom node, kept on the berth
+  engine::Ref<engine::Transform> harbourHolder;  // inside the chart, under the pins
+  engine::Color harbourColor{0.85f, 0.8f, 0.66f, 1};
   engine::Ref<engine::ui::Text> distanceToDetinationText;
   engine::Ref<engine::ui::Text> rangeText;
   std::string normalPinSprite, destinationPinSprite, normalOilRigSprite, destinationOilRigSprite;
@@ -56,16 +65,23 @@ class RadarManager : public engine::Component {
   float mapWidth = 4150, mapHeight = 2048;
   engine::Vector2 gridWorldSize{40000, 20000};
   float timeToRefresh = 0.1f;
-  float zoomVal = 0.5f;
-  float minZoomVal = 0.5f, maxZoomVal = 2;
+  // Each zoom step doubles or halves the scale: from about 230 NM down to about 1 NM.
+  float zoomVal = 2;
+  float minZoomVal = 0.5f, maxZoomVal = 128;
   static constexpr float kPortLimit = 200;
   static constexpr float kScanSecondsPerTurn = 3;
+  // The harbour of the nearest place is drawn while the ship is this near its point.
+  static constexpr float kHarbourReach = 400;
+  // Zooming in on its own keeps the berth within this share of the range.
+  static constexpr float kBerthInRange = 0.67f;
 
   void Fields(engine::FieldVisitor& v) override;
   void Update() override;
 
   // Without a voyage controller (showcases, tests) the radar reads these instead.
-  void SetSources(engine::Transform* boat, engine::Transform* map, PortProperties ports, BerthLookup berths);
+  // Without routes the distance shown is the straight line.
+  void SetSources(engine::Transform* boat, engine::Transform* map, PortProperties ports, BerthLookup berths,
+                  RouteLookup routes = {});
   void Initialize();
   void Refresh();
   void ZoomMap(int val);
@@ -84,6 +100,8 @@ class RadarManager : public engine::Component {
   // Radius the disc covers, world units.
   float RangeInWorldUnits() const;
   engine::GameObject* destinationPort() const { return destinationPort_.get(); }
+  // The place whose harbour is drawn, or empty.
+  const std::string& harbourShown() const { return harbourShown_; }
   const std::vector<engine::Ref<engine::GameObject>>& portListObjectsOverlay() const { return overlay_; }
 
  private:
@@ -97,6 +115,15 @@ class RadarManager : public engine::Component {
   void SetArrowShown(bool shown);
   void SetDistanceText(const std::string& text);
   void UpdateRangeText();
+  void SetZoom(float scale);
+  void ZoomTowardBerth(float distance);
+  void UpdateBerthPin();
+  void UpdateHarbourPlan();
+  void DrawHarbour(const PortSettings& place);
+  // A world position on the map (x east, y north), as the routes and places are.
+  engine::Vector2 OnMap(const engine::Vector3& world) const;
+  // Tenths below ten units, so the last mile of a harbour still counts down.
+  static std::string DistanceText(float km);
   void SetPinLook(engine::GameObject* pin, bool destination);
   const PortSettings* Place(const std::string& name) const;
   float ChartToScreen() const;
@@ -104,6 +131,11 @@ class RadarManager : public engine::Component {
 
   PortProperties portsProperties;
   BerthLookup berthLookup;
+  RouteLookup routeLookup;
+  RouteProgress route_;
+  engine::Ref<engine::Transform> berthAnchor_;
+  std::string harbourShown_;
+  bool zoomedByHand_ = false;
   engine::Ref<engine::Transform> boatTransform, mapTransform;
   std::vector<engine::Ref<engine::Transform>> anchors_;
   std::vector<engine::Ref<engine::GameObject>> overlay_;

@@ -310,11 +310,13 @@ def radar_screen():
     rings = [node(f"RangeRing{i}", rect(size=(2 * RADAR_RADIUS * f, 2 * RADAR_RADIUS * f)),
                   [image("gen:circle?radius=128&border=2", "#7FE3D459")]) for i, f in ((1, 1 / 3), (2, 2 / 3))]
     chart = node("ZoomMap", rect(size=(0, 0)), [], [
-        # The chart's own scale sets the range at zoom 1 (about 215 km).
+        # The chart's own scale sets the range at zoom 1 (about 212 km); the radar zooms it 0.5 to 128 times.
         {**node("Range", rect(size=(0, 0)), [], [
             node("ScrollRectMap", rect(size=(0, 0)), [], [
                 # Tinted as if under a dark glass (30% of #03121E), which is not drawn over it.
                 node("Chart", rect(size=(4150, 2048)), [image("WorldMap/chart", "#778D95FF", "Simple")]),
+                # The nearest harbour's quays and breakwaters, drawn by the radar at close range.
+                node("Harbour", rect(size=(0, 0))),
                 node("Pins", rect(size=(0, 0))),
             ])]), "scale": [0.6, 0.6, 1]},
     ])
@@ -326,10 +328,17 @@ def radar_screen():
                                                    "peakAlpha": 0.62}], [
         node("Beam", rect(pivot=(0.5, 0), size=(3, RADAR_RADIUS)), [image(None, "#C9FFF5D9")]),
     ])
+    # The destination berth: a bright ring the radar keeps on it, findable from a harbour's mouth.
+    berth = node("BerthPin", rect(size=(30, 30)), [], [
+        node("Halo", rect(size=(30, 30)), [image("gen:circle?radius=32&border=0", "#02080F8C")]),
+        node("Ring", rect(size=(26, 26)), [image("gen:circle?radius=32&border=6", "#FFE27AFF")]),
+        node("Dot", rect(size=(8, 8)), [image("gen:circle?radius=32&border=0", "#FFE27AFF")]),
+    ], active=False)
     return node("RadarScreen", rect(size=(RADAR_SCREEN, RADAR_SCREEN)),
                 [image("gen:circle?radius=128&border=0", "#041826FF"), {"type": "Mask", "showMaskGraphic": True}], [
         chart,
         *rings,
+        berth,
         node("CrossH", rect(size=(RADAR_SCREEN, 2)), [image(None, "#7FE3D433")]),
         node("CrossV", rect(size=(2, RADAR_SCREEN)), [image(None, "#7FE3D433")]),
         node("HeadingLine", rect(pivot=(0.5, 0), size=(2, RADAR_RADIUS)), [image(None, "#FFFFFF73")]),
@@ -379,6 +388,9 @@ def radar():
         "scrollRectMap": "@/RadarFrame/RadarScreen/ZoomMap/Range/ScrollRectMap",
         "zoomMap": "@/RadarFrame/RadarScreen/ZoomMap",
         "compassCard": "@/RadarFrame/CompassCard",
+        "berthPin": "@/RadarFrame/RadarScreen/BerthPin",
+        "harbourHolder": "@/RadarFrame/RadarScreen/ZoomMap/Range/ScrollRectMap/Harbour",
+        "harbourColor": "#D9CCA8FF",
         "distanceToDetinationText": "@/DistancePlate/DistanceText",
         "rangeText": "@/DistancePlate/RangeText",
         "normalPinSprite": PIN_PORT, "destinationPinSprite": PIN_PORT_DESTINATION,

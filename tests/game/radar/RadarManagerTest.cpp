@@ -11,6 +11,7 @@
 #include "game/controls/InGameInterface.h"
 #include "game/core/GeneralFunctions.h"
 #include "game/radar/RadarManager.h"
+#include "game/world/terrain/SeaRoutes.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -181,16 +182,80 @@ TEST_F(RadarManagerTest, ZoomButtonsStepWithinLimitsAndPinsKeepTheirSize) {
   const auto press = [this](const char* button) { hud->PerformClickActions(engine::GameObject::Find(button), -1); };
   ASSERT_FLOAT_EQ(radar->zoom(), 1);
   const float range = radar->RangeInWorldUnits();
-  for (float expected : {1.5f, 2.0f, 2.0f}) {
+  for (float expected : {2.f, 4.f, 8.f, 16.f, 32.f, 64.f, 128.f, 128.f}) {
     press("ZoomInButton");
     EXPECT_FLOAT_EQ(radar->zoom(), expected);
   }
-  EXPECT_FLOAT_EQ(radar->RangeInWorldUnits(), range / 2);
-  for (float expected : {1.5f, 1.0f, 0.5f, 0.5f}) {
+  // Down to harbour scale: about a nautical mile (1.852 km) across the disc's radius.
+  EXPECT_FLOAT_EQ(radar->RangeInWorldUnits(), range / 128);
+  EXPECT_LT(radar->RangeInWorldUnits() / 10, 1.852f * 1.1f);
+  EXPECT_EQ(radar->rangeText->text(), "RANGE 0.8 NM");
+  for (float expected : {64.f, 32.f, 16.f, 8.f, 4.f, 2.f, 1.f, 0.5f, 0.5f}) {
     press("ZoomOutButton");
     EXPECT_FLOAT_EQ(radar->zoom(), expected);
   }
   EXPECT_FLOAT_EQ(pin->lossyScale().x, pinScale);
+}
+
+// Rome lies on the Tyrrhenian side, the rig Carrack in the Adriatic: the way is round the boot.
+TEST_F(RadarManagerTest, DistanceLeftGoesBySeaUntilTheBerthIsNear) {
+  map->SetPosition({0, 0, 0});
+  PortProperties ports = PortProperties::Load();
+  const auto at = [&ports](const char* name) {
+    for (const PortSettings& place : ports.portList)
+      if (place.portName == name) return place.portPosition.position;
+    return Vector3{};
+  };
+  const Vector3 carrack = at("Carrack");
+  engine::Transform* berth = engine::GameObject::Create("CarrackBerth")->transform();
+  berth->SetPosition(carrack);
+  radar->SetSources(ship, map, ports, [berth](AllPorts port) { return port == AllPorts::Carrack ? berth : nullptr; },
+                    [](const std::string& place) { return SeaRoutes::Get().Into(place); });
+  Status().SaveMission(true, AllPorts::Carrack, 100, 10);
+  radar->Initialize();
+
+  Sail(at("Rome"), 90);
+  const float bySea = *SeaRoutes::Get().Distance("Rome", "Carrack") / 10;
+  EXPECT_NEAR(radar->distanceToDestination(), bySea, bySea * 0.02f);
+  EXPECT_GT(radar->distanceToDestination(), 4 * glm::length(carrack - at("Rome")) / 10);
+  EXPECT_EQ(DistanceText(), "CARRACK: " + Km(radar->distanceToDestination()));
+
+  Sail(carrack + Vector3{0, 0, -150}, 0);
+  EXPECT_FLOAT_EQ(radar->distanceToDestination(), 15) << "straight once near";
+}
+
+TEST_F(RadarManagerTest, FromTheHarbourMouthTheBerthPinAndTheHarbourAreOnTheDisc) {
+  AllPorts alicante = AllPorts::Alicante;
+  const Vector3 place{-3000, 0, -1500};
+  Start({{AllPorts::Alicante, place}}, &alicante);
+  engine::Transform* pin = radar->berthPin.get();
+  ASSERT_TRUE(pin);
+  Sail(place + Vector3{0, 0, -1000}, 0);
+  EXPECT_TRUE(pin->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(radar->zoom(), 1) << "no zooming on its own before arrival";
+  EXPECT_EQ(radar->harbourShown(), "");
+
+  // Inside the port limit the radar closes in on the berth as it nears, keeping it on the disc.
+  float lastZoom = radar->zoom();
+  for (float off : {190.f, 90.f, 30.f, 8.f}) {
+    SCOPED_TRACE(off);
+    Sail(place + Vector3{0, 0, -off}, 0);
+    EXPECT_GT(radar->zoom(), lastZoom);
+    lastZoom = radar->zoom();
+    EXPECT_LT(glm::length(OnDisc(pin)), radar->screenRadius);
+    EXPECT_GT(glm::length(OnDisc(pin)), radar->screenRadius * 0.25f) << "not squeezed into the middle";
+  }
+  EXPECT_EQ(radar->harbourShown(), "Alicante");
+  EXPECT_GT(radar->harbourHolder->childCount(), 10) << "quays and breakwaters drawn";
+  // 0.8 km to go still counts down, in tenths.
+  EXPECT_EQ(DistanceText(), "ALICANTE: 0." + std::to_string(GeneralFunctions::GetDistance(8.0f)) +
+                                GeneralFunctions::GetDistanceUnit());
+
+  // Once the player zooms by hand the radar leaves the zoom to them.
+  hud->PerformClickActions(engine::GameObject::Find("ZoomOutButton"), -1);
+  const float chosen = radar->zoom();
+  Sail(place + Vector3{0, 0, -4}, 0);
+  EXPECT_FLOAT_EQ(radar->zoom(), chosen);
 }
 
 }  // namespace
