@@ -376,14 +376,17 @@ void MapPopup::LayOutLabels() {
   const float s = ChartScale() * maxZoomOut;
   const Vector2 origin = chooserMode_ ? home_ * maxZoomOut : Vector2(0, 0);
   const Rect view = RectTransform::Resolve(*gameObject()).rect;
-  const Rect bounds = chooserMode_ ? Inset(view, kEdgeMargin) : Around(origin, Vector2(mapWidth, mapHeight) * s * 0.5f);
+  const Rect bounds =
+      chooserMode_ ? Inset(view, kEdgeMargin) : Around(origin, Vector2(mapWidth, mapHeight) * s * 0.5f);
   std::vector<MapChooserLayout::Label> labels;
   std::vector<std::vector<Position>> orders(pins_.size());
   for (size_t i = 0; i < pins_.size(); ++i) {
     const Vector3 local = pins_[i].tag->transform()->localPosition();
     labels.push_back(LabelSides(pins_[i], origin + Vector2(local.x, local.y) * s, orders[i]));
   }
-  const auto placements = MapChooserLayout::PlaceLabels(labels, bounds, chooserMode_ ? ControlRects() : std::vector<Rect>{});
+  // On the voyage chart the controls stay put while the chart pans under them.
+  const std::vector<Rect> controls = chooserMode_ ? ControlRects() : std::vector<Rect>{};
+  const auto placements = MapChooserLayout::PlaceLabels(labels, bounds, controls);
   for (size_t i = 0; i < pins_.size(); ++i) {
     if (labels[i].sides.empty()) continue;
     ChartPin& pin = pins_[i];
