@@ -65,9 +65,10 @@ void GenericInput::Clicked(engine::GameObject* button, int) {
 
 void GenericInput::SteerHelm(float step, float returnStep) {
   float& turn = inputProperties.turn;
-  if (turnRight) turn = std::min(turn + step, 1.0f);
-  if (turnLeft) turn = std::max(turn - step, -1.0f);
-  if (!turnLeft && !turnRight) turn = engine::Mathf::MoveTowards(turn, 0, returnStep);
+  const bool left = TurningLeft(), right = TurningRight();
+  if (right) turn = std::min(turn + step, 1.0f);
+  if (left) turn = std::max(turn - step, -1.0f);
+  if (!left && !right) turn = engine::Mathf::MoveTowards(turn, 0, returnStep);
 }
 
 const InputProperties& GenericInput::GetUserInput() {

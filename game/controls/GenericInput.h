@@ -40,6 +40,9 @@ class GenericInput : public IUserInput {
   // Moves the helm by `step` for each turn input held, or toward centre by `returnStep`
   // when neither is.
   void SteerHelm(float step, float returnStep);
+  // The turn inputs held this frame: the on-screen arrows, and whatever a scheme adds.
+  virtual bool TurningLeft() const { return turnLeft; }
+  virtual bool TurningRight() const { return turnRight; }
   void StopListening();
 
   InputProperties inputProperties;

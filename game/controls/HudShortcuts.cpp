@@ -1,14 +1,18 @@
 #include "game/controls/HudShortcuts.h"
 
+#include <string_view>
+
 #include "engine/input/Input.h"
 
 namespace {
 
 using engine::GamepadButton;
 
+// Letters near the helm and thruster keys (A D Q E Z C W S) are left to them, so a
+// slip while berthing never drops the anchor or changes the view.
 constexpr HudShortcuts::Binding kBindings[] = {
-    {"CameraButton", "C", nullptr, GamepadButton::West},
-    {"AncoraButton", "Space", "X", GamepadButton::South},
+    {"CameraButton", "Tab", nullptr, GamepadButton::West},
+    {"AncoraButton", "Space", nullptr, GamepadButton::South},
     {"PauseButton", "Escape", "P", GamepadButton::Start},
     {"HornButton", "H", nullptr, GamepadButton::East},
     {"LightsButton", "L", nullptr, GamepadButton::North},
@@ -25,6 +29,11 @@ bool KeyDown(const char* name) { return name && engine::Input::GetKeyDown(name);
 }  // namespace
 
 std::span<const HudShortcuts::Binding> HudShortcuts::Bindings() { return kBindings; }
+
+constexpr const HudShortcuts::Binding& kHelp = kBindings[std::size(kBindings) - 1];
+static_assert(std::string_view(kHelp.button) == "HelpButton");
+
+const HudShortcuts::Binding& HudShortcuts::Help() { return kHelp; }
 
 bool HudShortcuts::PressedThisFrame(const Binding& binding) {
   return KeyDown(binding.key) || KeyDown(binding.altKey) ||

@@ -16,6 +16,8 @@ class HudShortcuts {
   };
 
   static std::span<const Binding> Bindings();
+  // The help card's own shortcut.
+  static const Binding& Help();
   // Whether the binding's key or pad button went down this frame.
   static bool PressedThisFrame(const Binding& binding);
 };

@@ -31,6 +31,7 @@
 #include "game/screens/UserInputManager.h"
 #include "game/ship/DamageManager.h"
 #include "game/ship/FuelManager.h"
+#include "game/ship/SpeedBoostManager.h"
 #include "game/text/TextLoaderManager.h"
 #include "game/voyage/LevelManager.h"
 
@@ -121,6 +122,8 @@ void Self::Fields(engine::FieldVisitor& v) {
   v.Field("messageText", messageText);
   v.Field("sosButton", sosButton);
   v.Field("helpPanel", helpPanel);
+  v.Field("fastPassageBadge", fastPassageBadge);
+  v.Field("fastPassageText", fastPassageText);
 }
 
 void Self::Initialize() {
@@ -151,10 +154,12 @@ void Self::Initialize() {
   UpdateInput(InputOptions::Tilt);
 }
 
+// The keyboard scheme shows the arrows too: on a desktop the mouse steers with them.
 void Self::UpdateInput(InputOptions input) {
   currentInput_ = input;
-  SetActive(arrowLeftButton, input == InputOptions::Arrows);
-  SetActive(arrowRightButton, input == InputOptions::Arrows);
+  const bool arrows = input == InputOptions::Arrows || input == InputOptions::Keyboard;
+  SetActive(arrowLeftButton, arrows);
+  SetActive(arrowRightButton, arrows);
   SetActive(steeringWheelButton, input == InputOptions::Wheel);
   SetActive(tiltIndicator, input == InputOptions::Tilt);
   SetActive(keyHints, input == InputOptions::Keyboard);
@@ -175,10 +180,19 @@ void Self::UpdateInterface(float mainAcc, float frontAcc, float backAcc, float s
   fuelTint_.Show(fuelProperties, fuel / (tank ? tank->MaxFuel() : MyBoat::fullTank));
   if (lightsButton) {
     SetSprite(FaceOf(lightsButton->button.get()), lightsOn ? lightsButton->downSprite : lightsButton->upSprite);
+    SetLit(lightsButton->button.get(), lightsOn);
   }
   for (auto [lever, value] : {std::pair{&mainEngine, mainAcc}, {&frontEngine, frontAcc}, {&backEngine, backAcc}})
     SetSprite(lever->leverLED.get(), value != 0 ? lever->moveLEDSprite : lever->stopLEDSprite);
   UpdateSpeedBoostSprites(canUseSpeedBoost);
+}
+
+void Self::ShowFastPassage(float speedLevel) {
+  const bool on = speedLevel > SpeedBoostManager::fastPassageLevel;
+  SetActive(fastPassageBadge, on);
+  if (on)
+    SetText(fastPassageText, TextLoaderManager::GetText("FastPassage", true) + " \u00D7" +
+                                 std::to_string(int(std::lround(speedLevel))));
 }
 
 void Self::Update() {
@@ -188,9 +202,14 @@ void Self::Update() {
 }
 
 // A key or pad button presses its on-screen button, through the same hub as a finger,
-// and only while that button could be tapped.
+// and only while that button could be tapped. The open help card takes the keys: its
+// own key or Escape closes it, and nothing else fires.
 void Self::HandleShortcuts() {
   if (!buttonsAreEnabled() || engine::Time::frameCount() <= buttonsEnabledFrame_) return;
+  if (HelpIsOpen()) {
+    if (engine::Input::GetKeyDown("Escape") || HudShortcuts::PressedThisFrame(HudShortcuts::Help())) ShowHelp(false);
+    return;
+  }
   for (const HudShortcuts::Binding& binding : HudShortcuts::Bindings()) {
     if (!HudShortcuts::PressedThisFrame(binding)) continue;
     for (MyButton* button : gameObject()->GetComponentsInChildren<MyButton>())
@@ -366,9 +385,10 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
     if (radarManager) radarManager->ZoomMap(name == "ZoomInButton" ? 1 : -1);
   } else if (name == "HornButton") {
     if (level) level->BoatHorn();
+    SoundHorn();
   } else if (name == "HelpButton" || name == "HelpCloseButton") {
     Tap();
-    ToggleHelp();
+    ShowHelp(!HelpIsOpen());
   } else if (name == "TakeScreenshot") {
     TakeScreenshot();
   } else if (name == "ShareButton" || name == "SaveButton") {
@@ -379,18 +399,49 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
   }
 }
 
-void Self::ToggleHelp() {
-  if (engine::GameObject* panel = helpPanel.get()) panel->SetActive(!panel->activeSelf());
+bool Self::HelpIsOpen() const {
+  const engine::GameObject* panel = helpPanel.get();
+  return panel && panel->activeSelf();
+}
+
+// The voyage waits under the card, as under a popup.
+void Self::ShowHelp(bool show) {
+  engine::GameObject* panel = helpPanel.get();
+  if (!panel || panel->activeSelf() == show) return;
+  panel->SetActive(show);
+  LevelManager* level = LevelManager::Instance();
+  if (!level) return;
+  if (show)
+    level->GamePause(false);
+  else
+    level->GameResume();
+}
+
+void Self::SetLit(const MyButton* button, bool on) {
+  if (!button) return;
+  if (engine::Transform* lit = button->transform()->Find("Lit"); lit && lit->gameObject()->activeSelf() != on)
+    lit->gameObject()->SetActive(on);
+}
+
+void Self::SoundHorn() {
+  MyButton* horn = nullptr;
+  for (ButtonProperties& entry : buttonsList)
+    if (entry.button && entry.button->name() == "HornButton") horn = entry.button.get();
+  SetLit(horn, true);
+  CancelInvoke("HornDone");
+  Invoke("HornDone", [ref = engine::Ref<MyButton>(horn)] { SetLit(ref.get(), false); }, hornSeconds);
 }
 
 void Self::PlayRadioVoices() {
   if (playRadioVoices) return;
   playRadioVoices = true;
   if (MyButton* b = radioButton.get()) b->SetInteractable(false);
+  SetLit(radioButton.get(), true);
   PlayNamed(SoundLoader(), "RadioVoice_" + std::to_string(NextVoice(lastRadioVoiceNumber, kRadioVoices)));
   Invoke("CanPlayRadioVoices", [this] {
     playRadioVoices = false;
     if (MyButton* b = radioButton.get()) b->SetInteractable(true);
+    SetLit(radioButton.get(), false);
   }, radioLockSeconds);
 }
 
@@ -545,7 +596,9 @@ void Self::EnableButtons() {
   GenericInterfaceController::EnableButtons();
 }
 
+// A popup over the help card takes its place; the card does not come back after it.
 void Self::DisableButtons() {
+  if (engine::GameObject* panel = helpPanel.get()) panel->SetActive(false);
   if (buttonsAreEnabled()) SetLevers(false);
   GenericInterfaceController::DisableButtons();
 }

@@ -24,7 +24,8 @@ class RadarManager;
 // The driving interface of a voyage: engine levers with RPM and LEDs, speed, fuel and
 // hull gauges, the message box, the steering widgets of the control scheme and the
 // buttons for camera, anchor, speed boost, radio, horn, chart, rescue and harbor.
-// Keys and a game controller press the same buttons (HudShortcuts).
+// Keys and a game controller press the same buttons (HudShortcuts); the help card,
+// while open, takes the keys and holds the voyage.
 class InGameInterface : public GenericInterfaceController {
  public:
   // (text, priority, show the rescue button, sound)
@@ -35,6 +36,8 @@ class InGameInterface : public GenericInterfaceController {
   static constexpr float messageHiddenY = 800;
   static constexpr float messageSeconds = 5;
   static constexpr float radioLockSeconds = 8;
+  // The horn button shows lit while the horn sounds.
+  static constexpr float hornSeconds = 2;
   // The world is drawn at five times the simulated speed; the readout follows the eye.
   static constexpr float speedDisplayFactor = 5;
 
@@ -53,6 +56,9 @@ class InGameInterface : public GenericInterfaceController {
   engine::Ref<engine::ui::Text> messageText;
   engine::Ref<engine::GameObject> sosButton;
   engine::Ref<engine::GameObject> helpPanel;
+  // "FAST PASSAGE ×N" by the speed dial while the world slides faster than the ship sails.
+  engine::Ref<engine::GameObject> fastPassageBadge;
+  engine::Ref<engine::ui::Text> fastPassageText;
 
   void Fields(engine::FieldVisitor& v) override;
   void Update() override;
@@ -66,6 +72,7 @@ class InGameInterface : public GenericInterfaceController {
   void UpdateInterface(float mainAcc, float frontAcc, float backAcc, float speed, float rpm, float frontRpm,
                        float backRpm, float fuel, float damage, bool canUseSpeedBoost, bool lightsOn);
   void SetAncoraButton(bool val);
+  void ShowFastPassage(float speedLevel);
   // Takes a message down at once (a rescue answers the warning it showed).
   void HideMessage();
   void EnableMainEngine() { disableMainEngine = false; }
@@ -124,7 +131,11 @@ class InGameInterface : public GenericInterfaceController {
   void TakeScreenshot();
   void DiscardScreenshot();
   void HandleShortcuts();
-  void ToggleHelp();
+  bool HelpIsOpen() const;
+  void ShowHelp(bool show);
+  // Shows a button's "on" look (its "Lit" child).
+  static void SetLit(const MyButton* button, bool on);
+  void SoundHorn();
   void UpdateTiltIndicator();
   void Tap();
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "game/screens/AssetsLoaderManager.h"
 
 namespace {
 
@@ -19,15 +20,14 @@ struct Keys {
   engine::KeyCode rightArrow = Input::KeyFromName("RightArrow");
   engine::KeyCode upArrow = Input::KeyFromName("UpArrow");
   engine::KeyCode downArrow = Input::KeyFromName("DownArrow");
-  engine::KeyCode leftShift = Input::KeyFromName("LeftShift");
-  engine::KeyCode leftControl = Input::KeyFromName("LeftControl");
   engine::KeyCode w = Input::KeyFromName("W");
   engine::KeyCode s = Input::KeyFromName("S");
   engine::KeyCode a = Input::KeyFromName("A");
   engine::KeyCode d = Input::KeyFromName("D");
-  engine::KeyCode e = Input::KeyFromName("E");
   engine::KeyCode q = Input::KeyFromName("Q");
-  engine::KeyCode l = Input::KeyFromName("L");
+  engine::KeyCode e = Input::KeyFromName("E");
+  engine::KeyCode z = Input::KeyFromName("Z");
+  engine::KeyCode c = Input::KeyFromName("C");
 };
 
 const Keys& keys() {
@@ -39,50 +39,37 @@ float Held(engine::KeyCode key) { return Input::GetKey(key) ? 1.0f : 0.0f; }
 float Held(GamepadButton button) { return Input::GetGamepadButton(button) ? 1.0f : 0.0f; }
 float Axis(GamepadAxis axis) { return Input::GetGamepadAxis(axis); }
 
-// Main lever: Shift / Ctrl (or W / S, Up / Down); on a pad the triggers, the right stick
-// and the d-pad.
 float MainLeverDirection(const Keys& k) {
-  const float keysUp = std::max({Held(k.leftShift), Held(k.w), Held(k.upArrow)});
-  const float keysDown = std::max({Held(k.leftControl), Held(k.s), Held(k.downArrow)});
-  return keysUp - keysDown + Axis(GamepadAxis::RightTrigger) - Axis(GamepadAxis::LeftTrigger) +
-         Axis(GamepadAxis::RightY) + Held(GamepadButton::DpadUp) - Held(GamepadButton::DpadDown);
+  return std::max(Held(k.w), Held(k.upArrow)) - std::max(Held(k.s), Held(k.downArrow)) +
+         Axis(GamepadAxis::RightTrigger) - Axis(GamepadAxis::LeftTrigger) + Held(GamepadButton::DpadUp) -
+         Held(GamepadButton::DpadDown);
 }
 
-// Bow thruster: E / Q; the shoulders on a pad.
-float BowLeverDirection(const Keys& k) {
+float BowThrusterDirection(const Keys& k) {
   return Held(k.e) - Held(k.q) + Held(GamepadButton::RightShoulder) - Held(GamepadButton::LeftShoulder);
 }
 
-// Stern thruster: D / A; the right stick sideways or the d-pad on a pad.
-float SternLeverDirection(const Keys& k) {
-  return Held(k.d) - Held(k.a) + Axis(GamepadAxis::RightX) + Held(GamepadButton::DpadRight) -
+float SternThrusterDirection(const Keys& k) {
+  return Held(k.c) - Held(k.z) + Axis(GamepadAxis::RightX) + Held(GamepadButton::DpadRight) -
          Held(GamepadButton::DpadLeft);
 }
 
 }  // namespace
 
-void KeyboardInput::InitializeInput(AccelerationScript* mainEngineScript, AccelerationScript* frontEngineScript,
-                                    AccelerationScript* backEngineScript, bool lights, float, float acc,
-                                    float frontAcc, float backAcc) {
-  if (initialized()) return;
-  BindLevers(mainEngineScript, frontEngineScript, backEngineScript, lights, acc, frontAcc, backAcc);
-}
-
-void KeyboardInput::DisableInput() { initialized_ = false; }
-
 const InputProperties& KeyboardInput::GetUserInput() {
   if (!initialized()) return inputProperties;
   const Keys& k = keys();
+  const bool free = !AssetsLoaderManager::currentPopup;
   const float stick = Axis(GamepadAxis::LeftX);
-  turnLeft = Input::GetKey(k.leftArrow) || stick < -kStickTurnThreshold;
-  turnRight = Input::GetKey(k.d) || Input::GetKey(k.rightArrow) || stick > kStickTurnThreshold;
+  keyLeft_ = free && (Input::GetKey(k.a) || Input::GetKey(k.leftArrow) || stick < -kStickTurnThreshold);
+  keyRight_ = free && (Input::GetKey(k.d) || Input::GetKey(k.rightArrow) || stick > kStickTurnThreshold);
   SteerHelm(turnSpeed * engine::Time::deltaTime(), engine::Time::fixedDeltaTime());
-  DriveLever(accelerationEngineMainScript, inputProperties.accelerationEngineMainPercent, MainLeverDirection(k));
-  DriveLever(accelerationEngineFrontScript, inputProperties.accelerationEngineFrontPercent, BowLeverDirection(k));
-  DriveLever(accelerationEngineBackScript, inputProperties.accelerationEngineBackPercent, SternLeverDirection(k));
-  // The on-screen lights button is not this scheme's; the L key and the pad's top button are.
-  if (Input::GetKeyDown(k.l) || Input::GetGamepadButtonDown(GamepadButton::North))
-    inputProperties.lightsOn = !inputProperties.lightsOn;
+  DriveLever(accelerationEngineMainScript, inputProperties.accelerationEngineMainPercent,
+             free ? MainLeverDirection(k) : 0);
+  DriveThruster(accelerationEngineFrontScript, inputProperties.accelerationEngineFrontPercent,
+                free ? BowThrusterDirection(k) : 0, bowPushed_);
+  DriveThruster(accelerationEngineBackScript, inputProperties.accelerationEngineBackPercent,
+                free ? SternThrusterDirection(k) : 0, sternPushed_);
   return GenericInput::GetUserInput();
 }
 
@@ -95,4 +82,19 @@ void KeyboardInput::DriveLever(const engine::Ref<AccelerationScript>& lever, flo
   const float start = l ? l->GetInput() : percent;
   percent = engine::Mathf::Clamp(start + rate * engine::Time::deltaTime(), -1, 1);
   if (l) l->SetInput(percent);
+}
+
+void KeyboardInput::DriveThruster(const engine::Ref<AccelerationScript>& lever, float& percent, float direction,
+                                  bool& pushed) {
+  if (direction != 0) {
+    pushed = true;
+    DriveLever(lever, percent, direction);
+    return;
+  }
+  if (!pushed) return;
+  pushed = false;
+  AccelerationScript* l = lever.get();
+  if (l && l->IsLocked()) return;
+  percent = 0;
+  if (l) l->SetInput(0);
 }

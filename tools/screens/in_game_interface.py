@@ -25,6 +25,7 @@ ICON_RIGHT = "\uf0da"
 ICON_MOBILE = "\uf10b"
 ICON_KEYBOARD = "\uf11c"
 ICON_TINT_SINK = "\uf0ab"
+ICON_CARET_DOWN = "\uf0d7"
 
 GLASS_EDGE = "#FFFFFF33"
 LED_MOVE = "gen:gradient?from=#C8FFD6FF&to=#17B34AFF&dir=vertical&size=32"
@@ -69,6 +70,16 @@ def hud_button(name, icon, size=112, anchor=(0.5, 0.5), position=(0, 0), ring=GO
     ], position, active)
 
 
+def with_lit_look(b, size):
+    """Adds the look of a button that is on (lights on, radio or horn sounding): a gold
+    glow round it and a gold wash under its icon, shown by the game."""
+    b["children"].insert(2, node("Lit", stretch(), [], [
+        node("Glow", rect(size=(size + 44, size + 44)), [image("gen:shadow?radius=64&blur=16", "#F2B134CC")]),
+        node("Wash", stretch(), [image("gen:circle?radius=64&border=0", "#F2B134D9")]),
+    ], active=False))
+    return b
+
+
 def shade(top, bottom):
     """A screen-wide shade behind the widgets, shaded by its corner colours (no picture to sample)."""
     return {"type": "GradientFill", "topColor": top, "bottomColor": bottom, "raycastTarget": False}
@@ -92,8 +103,9 @@ def caption(name, value, size, anchor_y, height, color=WHITE, font="Bold", width
 # ---- engine console ----
 
 def lever(name, label_text, height, x):
-    """One engine lever in its tray: caption, LED, the slot with ticks, the handle, RPM."""
-    tray_w, slot_h = 150, height - 190
+    """One engine lever in its tray: caption, LED, the slot with ticks, the handle, RPM.
+    The handle travels between the LED and the RPM figure, clear of both at either end."""
+    tray_w, slot_h = 150, height - 235
     ticks = []
     for i in range(-4, 5):
         major = i % 2 == 0
@@ -113,7 +125,7 @@ def lever(name, label_text, height, x):
     slider = {"type": "Slider", "minValue": -1, "maxValue": 1, "value": 0, "direction": "BottomToTop",
               "handleRect": "@/Slot/Track/Handle", "transition": "None"}
     slot_node = node("Slot", rect((0.5, 0.5), size=(tray_w, slot_h)), [image(None, CLEAR, raycast=True)],
-                     [*ticks, slot], position=(0, 4))
+                     [*ticks, slot], position=(0, 5))
     slot_node["children"][-1]["children"].append(handle)
     tray = glass(name, (tray_w, height), anchor=(0, 0), pivot=(0, 0), position=(x, 0), radius=30, components=[
         slider, {"type": "AccelerationScript"}, image(None, CLEAR, raycast=True)], children=[
@@ -131,9 +143,12 @@ def lever(name, label_text, height, x):
     return tray
 
 
+CONSOLE_WIDTH = 150 * 3 + 14 * 2
+
+
 def console():
     gap = 14
-    return node("Console", rect((1, 0), pivot=(1, 0), size=(150 * 3 + gap * 2, 520)), [], [
+    return node("Console", rect((1, 0), pivot=(1, 0), size=(CONSOLE_WIDTH, 520)), [], [
         lever("FrontEngine", "FRONT", 430, 0),
         lever("MainEngine", "MAIN", 520, 150 + gap),
         lever("BackEngine", "BACK", 430, 2 * (150 + gap)),
@@ -166,13 +181,61 @@ def dashboard():
     boost["children"][2]["components"][1]["sprite"] = BOOST_TO_BUY
     boost["children"][3]["components"][1]["color"] = INK
     return node("Dashboard", rect((0.5, 0), pivot=(0.5, 0), size=(620, 260)), [], [
-        anchor, boost, speed,
-        node("KeyHints", stretch(), [], [
-            node("AnchorKey", rect((0.5, 0), size=(160, 30)),
-                 [text("SPACE", 20, "Bold", "#FFFFFF99", best_fit=False)], position=(-225, 0)),
-            node("BoostKey", rect((0.5, 0), size=(160, 30)), [text("B", 20, "Bold", "#FFFFFF99", best_fit=False)],
-                 position=(225, 0))]),
+        anchor, boost, rudder_indicator(), speed,
     ], position=(0, 18))
+
+
+RUDDER_DIAL = 350
+RUDDER_SCALE = 1.5  # degrees on the dial per degree of rudder
+RUDDER_MAX = 35     # the widest rudder of any ship
+
+
+def rudder_indicator():
+    """The rudder angle round the top of the speed dial, in every control scheme: a port
+    (red) and a starboard (green) arc with a tick every 10 degrees of rudder, the needle
+    where the rudder lies and a gold mark where the helm orders it."""
+    span = RUDDER_MAX * RUDDER_SCALE
+
+    def arc(name, color, clockwise, degrees=span, size=RUDDER_DIAL, border=12):
+        return node(name, rect(size=(size, size)), [{
+            **image(f"gen:circle?radius=128&border={border}", color), "imageType": "Filled",
+            "fillMethod": "Radial360", "fillOrigin": 2, "fillClockwise": clockwise, "fillAmount": degrees / 360}])
+
+    # A dark band under the arcs keeps them seen over bright water.
+    backing = rotated(arc("Backing", "#0B1E33A6", True, 2 * span + 8, RUDDER_DIAL + 24, 34), span + 4)
+
+    radius = RUDDER_DIAL / 2
+    ticks = [rotated(node(f"Tick{d + 30}", rect(size=(0, 0)), [], [
+        node("Line", rect(size=(5 if d == 0 else 4, 24 if d % 20 == 0 else 16)), [image(None, "#FFFFFFCC")],
+             position=(0, radius + 8))]), -d * RUDDER_SCALE) for d in range(-30, 31, 10)]
+    needle = node("Rudder", rect(size=(0, 0)), [], [
+        node("Needle", rect(pivot=(0.5, 0), size=(10, 54)), [image(rounded(5), WHITE)], [
+            node("Core", rect(size=(4, 44)), [image(None, INK)])], position=(0, radius - 40))])
+    helm_mark = node("Helm", rect(size=(0, 0)), [], [
+        node("Mark", rect(size=(36, 30)), [text(ICON_CARET_DOWN, 34, "Icons", GOLD, best_fit=False)],
+             position=(0, radius + 30))])
+    component = {"type": "RudderIndicator", "needle": "@/Rudder", "helmMark": "@/Helm",
+                 "dialDegreesPerRudderDegree": RUDDER_SCALE, "maxRudderDegrees": RUDDER_MAX}
+    return node("RudderIndicator", rect((0.5, 0), size=(0, 0)), [component], [
+        backing, arc("Port", "#E8553DFF", False), arc("Starboard", "#2FC26BFF", True), *ticks, helm_mark, needle,
+    ], position=(0, 125))
+
+
+def key_hints():
+    """The keys beside the widgets they work, shown with the keyboard scheme."""
+    def hint(name, value, anchor, position):
+        return node(name, rect(anchor, size=(160, 30)), [text(value, 20, "Bold", "#FFFFFFA6", best_fit=False)],
+                    position=position)
+    console_left = -28 - CONSOLE_WIDTH
+    return node("KeyHints", stretch(), [], [
+        hint("AnchorKey", "SPACE", (0.5, 0), (-225, 18)),
+        hint("BoostKey", "B", (0.5, 0), (225, 18)),
+        hint("TurnLeftKey", "A  \u2190", (0, 0), (130, 24)),
+        hint("TurnRightKey", "D  \u2192", (0, 0), (360, 24)),
+        hint("BowKeys", "Q  \u00b7  E", (1, 0), (console_left + 75, 24 + 430 + 22)),
+        hint("MainKeys", "W  \u00b7  S", (1, 0), (console_left + 150 + 14 + 75, 24 + 520 + 22)),
+        hint("SternKeys", "Z  \u00b7  C", (1, 0), (console_left + 2 * (150 + 14) + 75, 24 + 430 + 22)),
+    ])
 
 
 # ---- helm widgets ----
@@ -253,6 +316,8 @@ def top_left():
         b = hud_button(name, icon, 100, anchor=(0, 1), position=(50 + i * 116, -50))
         if name == "PauseButton":
             b["children"][1]["components"][1]["color"] = "#B83A2AE6"
+        if name in ("HornButton", "RadioButton", "LightsButton"):
+            with_lit_look(b, 100)
         buttons.append(b)
     badge = node("CameraNumber", rect((1, 1), size=(40, 40)), [image("gen:circle?radius=32&border=0", GOLD)], [
         node("CameraNumberText", stretch(), [text("1", 24, "Bold", INK, best_fit=False)])], position=(-10, -10))
@@ -423,12 +488,12 @@ def message_box():
 
 def help_panel():
     rows = [
-        ("HELM", "\u2190 \u2192  or  D", "LEFT STICK"),
-        ("MAIN ENGINE", "SHIFT / CTRL  or  W / S", "TRIGGERS \u00b7 RIGHT STICK"),
-        ("BOW THRUSTER", "E / Q", "SHOULDERS"),
-        ("STERN THRUSTER", "D / A", "RIGHT STICK \u2194 \u00b7 D-PAD"),
-        ("ANCHOR", "SPACE  or  X", "A"),
-        ("CAMERA", "C", "X"),
+        ("HELM", "A / D  or  \u2190 / \u2192", "LEFT STICK"),
+        ("MAIN ENGINE", "W / S  or  \u2191 / \u2193", "TRIGGERS \u00b7 D-PAD \u2195"),
+        ("BOW THRUSTER", "Q / E", "SHOULDERS"),
+        ("STERN THRUSTER", "Z / C", "RIGHT STICK \u2194 \u00b7 D-PAD \u2194"),
+        ("ANCHOR", "SPACE", "A"),
+        ("CAMERA", "TAB", "X"),
         ("HORN", "H", "B"),
         ("LIGHTS", "L", "Y"),
         ("CHART", "M", "R-STICK CLICK"),
@@ -437,7 +502,7 @@ def help_panel():
         ("HARBOR / PAUSE", "ESC  or  P", "START"),
         ("THIS HELP", "F1", "BACK"),
     ]
-    top, step = 150, 52
+    top, step = 172, 52
     children = [
         node("Header", rect((0, 1), (1, 1), pivot=(0.5, 1), size=(0, 110)), [image(rounded(36), TEAL, "Sliced")], [
             node("Square", rect((0, 0), (1, 0), pivot=(0.5, 0), size=(0, 36)), [image(None, TEAL)]),
@@ -462,7 +527,11 @@ def help_panel():
                              [text(keys, 26, "Regular", INK, "MiddleLeft", best_fit=False)], position=(420, y - 4)))
         children.append(node(f"Pad{i}", rect((0, 1), pivot=(0, 0.5), size=(380, step)),
                              [text(pad, 26, "Regular", SLATE, "MiddleLeft", best_fit=False)], position=(860, y - 4)))
-    height = top + 60 + len(rows) * step
+    note_y = -top - 22 - len(rows) * step - 6
+    children.append(node("Note", rect((0, 1), (1, 1), pivot=(0.5, 0.5), size=(-120, 40)),
+                         [text("Thrusters stop when their keys are let go. The arrows on screen steer with the mouse.",
+                               22, "Regular", SLATE, best_fit=False)], position=(0, note_y)))
+    height = top + 110 + len(rows) * step
     card = node("Card", rect(size=(1280, height)), [], [
         node("Shadow", rect(size=(1340, height + 60)), [image("gen:shadow?radius=40&blur=24", "#00000080", "Sliced")],
              position=(0, -10)),
@@ -506,7 +575,7 @@ def in_game_interface():
         "arrowRightButton": "Hud/Helm/TurnRight",
         "steeringWheelButton": "Hud/Helm/SteeringWheel",
         "tiltIndicator": "Hud/Helm/TiltIndicator",
-        "keyHints": "Hud/Dashboard/KeyHints",
+        "keyHints": "Hud/KeyHints",
         "ancoraButton": "Hud/Dashboard/AncoraButton",
         "radioButton": "Hud/TopLeft/RadioButton",
         "sinkButton": "Hud/TopLeft/SinkButton",
@@ -527,7 +596,7 @@ def in_game_interface():
     hud = node("Hud", stretch(), [canvas_group()], [
         node("TopShade", rect((0, 1), (1, 1), pivot=(0.5, 1), size=(0, 220)), [shade("#07152680", "#07152600")]),
         node("BottomShade", rect((0, 0), (1, 0), pivot=(0.5, 0), size=(0, 300)), [shade("#07152600", "#0715268C")]),
-        top_left(), radar(), helm(), dashboard(), console(), message_box(),
+        top_left(), radar(), helm(), dashboard(), console(), key_hints(), message_box(),
     ])
     sos_sink = button("SosSinkButton", (520, 140), CORAL, "RESCUE", "Label", 54, WHITE, ICON_LIFE_RING, WHITE,
                       active=False)

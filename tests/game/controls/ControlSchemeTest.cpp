@@ -81,12 +81,13 @@ TEST_F(ControlSchemeTest, AStoppedOrUnstartedSchemeLeavesItsRecordAsItWas) {
   }
 }
 
-TEST_F(ControlSchemeTest, TheLightsButtonTogglesTheLightsExceptWithTheKeyboard) {
+// On a desktop the mouse works the on-screen buttons whatever the scheme.
+TEST_F(ControlSchemeTest, TheLightsButtonTogglesTheLightsInEveryScheme) {
   for (InputOptions option : kAllSchemes) {
     SCOPED_TRACE(int(option));
     Start(option);
     Tap("LightsButton");
-    EXPECT_EQ(Record().lightsOn, option != InputOptions::Keyboard);
+    EXPECT_TRUE(Record().lightsOn);
     Tap("LightsButton");
     EXPECT_FALSE(Record().lightsOn);
   }

@@ -69,7 +69,9 @@ TEST_F(InGameInterfaceTest, LeversDriveTheRecordThroughTheScheme) {
     EXPECT_FLOAT_EQ(record.accelerationEngineMainPercent, 0.6f);
     EXPECT_FLOAT_EQ(record.accelerationEngineBackPercent, -0.3f);
     EXPECT_EQ(engine::GameObject::Find("SteeringWheel") != nullptr, option == InputOptions::Wheel);
-    EXPECT_EQ(engine::GameObject::Find("TurnLeft") != nullptr, option == InputOptions::Arrows);
+    EXPECT_EQ(engine::GameObject::Find("TurnLeft") != nullptr,
+              option == InputOptions::Arrows || option == InputOptions::Keyboard);
+    EXPECT_TRUE(engine::GameObject::Find("RudderIndicator")) << "every scheme shows the rudder";
     scheme->DisableInput();
   }
 }
@@ -159,6 +161,61 @@ TEST_F(InGameInterfaceTest, HelpKeyOpensAndClosesTheControlsCard) {
   engine::Input::SetGamepadButton(engine::GamepadButton::Back, true);
   Frames(1);
   EXPECT_FALSE(engine::GameObject::Find("HelpPanel"));
+}
+
+// A button that is on shows it: the lights while lit, the radio while a message plays,
+// the horn while it sounds. The keys press the same buttons, once a press.
+TEST_F(InGameInterfaceTest, HornRadioAndLightsShowWhenTheyAreOn) {
+  auto lit = [](const char* button) {
+    engine::GameObject* b = engine::GameObject::Find(button);
+    engine::Transform* look = b ? b->transform()->Find("Lit") : nullptr;
+    return look && look->gameObject()->activeSelf();
+  };
+  auto scheme = UserInputFactory::Create(InputOptions::Keyboard);
+  scheme->InitializeInput(hud->GetMainEngienScript(), hud->GetFrontEngienScript(), hud->GetBackEngienScript(),
+                          false, 1, 0, 0, 0);
+  Frames(1);
+  EXPECT_FALSE(lit("HornButton") || lit("RadioButton") || lit("LightsButton"));
+  for (const char* key : {"L", "H", "R"}) {
+    Key(key, true);
+    Frames(3);
+    Key(key, false);
+  }
+  Frames(1);
+  const bool lights = scheme->GetUserInput().lightsOn;
+  EXPECT_TRUE(lights) << "one press, one switch";
+  hud->UpdateInterface(0, 0, 0, 0, 0, 0, 0, 1600, 100, false, lights);
+  EXPECT_TRUE(lit("LightsButton") && lit("HornButton") && lit("RadioButton"));
+  Frames(int(InGameInterface::hornSeconds * 60) + 5);
+  EXPECT_FALSE(lit("HornButton"));
+  EXPECT_TRUE(lit("RadioButton"));
+  Frames(int(InGameInterface::radioLockSeconds * 60));
+  EXPECT_FALSE(lit("RadioButton"));
+  hud->UpdateInterface(0, 0, 0, 0, 0, 0, 0, 1600, 100, false, false);
+  EXPECT_FALSE(lit("LightsButton"));
+  scheme->DisableInput();
+}
+
+// At either end of its travel a lever's handle stays clear of its RPM figure and its LED.
+TEST_F(InGameInterfaceTest, LeverHandlesKeepClearOfTheirRpmFigureAndLed) {
+  auto onScreen = [](const engine::Component* c) {
+    const auto g = engine::ui::RectTransform::Resolve(*c->gameObject());
+    return engine::ui::Rect{engine::Vector2(g.toScreen * engine::Vector3(g.rect.min, 1)),
+                            engine::Vector2(g.toScreen * engine::Vector3(g.rect.max, 1))};
+  };
+  for (EngineProperties* lever : {&hud->mainEngine, &hud->frontEngine, &hud->backEngine}) {
+    auto* slider = lever->accScript->GetComponent<engine::ui::Slider>();
+    for (float value : {-1.0f, 1.0f}) {
+      SCOPED_TRACE(lever->accScript->name() + " at " + std::to_string(value));
+      slider->SetValue(value);
+      const engine::ui::Rect handle = onScreen(slider->handleRect());
+      for (const engine::Component* part : {static_cast<const engine::Component*>(lever->rpm.get()),
+                                            static_cast<const engine::Component*>(lever->leverLED.get())}) {
+        const engine::ui::Rect overlap = handle.Intersect(onScreen(part));
+        EXPECT_EQ(overlap.width() * overlap.height(), 0) << part->name();
+      }
+    }
+  }
 }
 
 }  // namespace
