@@ -1,6 +1,11 @@
 #include "game/cameras/DropCamera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldVisitor.h"
 
@@ -20,11 +25,25 @@ void DropCamera::InitializeCamera(engine::Transform* newTarget, QualityLevel qua
   GenericCameraScript::InitializeCamera(newTarget, qualityLevel, listenerHolder, camProperties, boatMare, boatMica,
                                         backFocar, frontFocar);
   SetTarget(newTarget);
+  boatLength_ = boatMare;
   PlaceAhead();
 }
 
+float DropCamera::ClearSideDistance() const {
+  const engine::Camera* lens = myCamera.get();
+  const float halfHeight = std::tan((lens ? lens->fieldOfView : 60) * 0.5f * 3.14159265f / 180);
+  const float aspect = float(engine::Screen::width()) / float(std::max(1, engine::Screen::height()));
+  return boatLength_ * 0.5f / (clearShare * halfHeight * aspect);
+}
+
+// The authored distances are the nearest it waits: abeam, the hull is seen from its
+// passing distance, and the next jump comes a little further off than the ship is
+// after this one.
 void DropCamera::PlaceAhead() {
   if (!target) return;
+  sideDistance = std::max(sideDistance, ClearSideDistance());
+  aheadDistance = std::max(aheadDistance, sideDistance * 1.5f);
+  replaceDistance = std::max(replaceDistance, std::hypot(sideDistance, aheadDistance) + boatLength_ * 0.5f);
   engine::Vector3 p = target->position() - target->right() * sideDistance + target->forward() * aheadDistance;
   p.y = height;
   transform()->SetPosition(p);

@@ -2,7 +2,9 @@
 #include "game/cameras/GenericCameraScript.h"
 
 // A camera left in the world, off the ship's port bow, that watches the ship sail by;
-// once the ship is far enough past it jumps ahead again.
+// once the ship is far enough past it jumps ahead again. It waits far enough off the
+// ship's track that the whole hull stays in the middle of the picture as it passes,
+// clear of the panels at either side of the screen.
 class DropCamera : public GenericCameraScript {
  public:
   // Where it waits, from the ship: to port, ahead, and its height above the sea.
@@ -19,6 +21,13 @@ class DropCamera : public GenericCameraScript {
   void Follow() override;
   bool IsFixedCamera() const override { return true; }
 
+  // The share of the half-picture the hull may fill either side of the middle.
+  static constexpr float clearShare = 0.4f;
+  // The nearest the ship may pass, for its length and this lens on this screen.
+  float ClearSideDistance() const;
+
  private:
   void PlaceAhead();
+
+  float boatLength_ = 0;
 };

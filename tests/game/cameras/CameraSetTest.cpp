@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "game/cameras/CameraManager.h"
@@ -291,6 +292,31 @@ TEST_F(CameraSetTest, WorldCameraWaitsAheadAndJumpsOnceTheShipIsFarPast) {
   ship->SetPosition({0, 0, drop.aheadDistance + drop.replaceDistance + 1});
   Tick();
   EXPECT_NEAR(drop.transform()->position().z, 2 * drop.aheadDistance + drop.replaceDistance + 1, 1e-3);
+}
+
+// Sailing past the world camera, the whole hull stays in the middle of the picture, clear
+// of the helm on the left and the radar and levers on the right, on a wide and a 4:3 screen.
+TEST_F(CameraSetTest, TheShipSailsPastTheWorldCameraInTheMiddleOfThePicture) {
+  for (auto [width, height] : {std::pair{1920, 1080}, {1440, 1080}}) {
+    SCOPED_TRACE(width);
+    engine::Screen::SetSize(width, height);
+    Build();
+    auto& drop = Kind<DropCamera>();
+    drop.myCamera->SetAspect(float(width) / float(height));
+    float widest = 0;
+    for (float z = 0; z < 4 * drop.replaceDistance; z += 0.25f) {
+      ship->SetPosition({0, 0, z});
+      Tick();
+      for (float end : {-4.0f, 4.0f}) {  // the hull is 8 long
+        const Vector3 seen = drop.myCamera->WorldToViewportPoint({0, 0, z + end});
+        if (seen.z > 0) widest = std::max(widest, std::abs(seen.x - 0.5f));
+      }
+    }
+    EXPECT_LT(widest, 0.25f);
+    manager->DestroyAllCameras();
+    engine::Destroy(ship->gameObject());
+    Frames(1);
+  }
 }
 
 }  // namespace
