@@ -181,8 +181,20 @@ def dashboard():
     boost["children"][2]["components"][1]["sprite"] = BOOST_TO_BUY
     boost["children"][3]["components"][1]["color"] = INK
     return node("Dashboard", rect((0.5, 0), pivot=(0.5, 0), size=(620, 260)), [], [
-        anchor, boost, rudder_indicator(), speed,
+        anchor, boost, rudder_indicator(), speed, fast_passage_badge(),
     ], position=(0, 18))
+
+
+def fast_passage_badge():
+    """A gold tag over the boost button while the world slides faster than the ship
+    sails; the game writes "FAST PASSAGE ×N" into it."""
+    size = (290, 58)
+    return node("FastPassage", rect((0.5, 0), size=size), [], [
+        node("Shadow", rect(size=(size[0] + 28, size[1] + 28)),
+             [image("gen:shadow?radius=29&blur=14", "#00000066", "Sliced")], position=(0, -5)),
+        node("Tag", stretch(), [image(rounded(29), GOLD)]),
+        node("Label", stretch(12), [{**text("FAST PASSAGE", 28, "Bold", INK), "resizeTextMinSize": 16}]),
+    ], position=(305, 236), active=False)
 
 
 RUDDER_DIAL = 350
@@ -228,8 +240,8 @@ def key_hints():
                     position=position)
     console_left = -28 - CONSOLE_WIDTH
     return node("KeyHints", stretch(), [], [
-        hint("AnchorKey", "SPACE", (0.5, 0), (-225, 18)),
-        hint("BoostKey", "B", (0.5, 0), (225, 18)),
+        hint("AnchorKey", "SPACE", (0.5, 0), (-225, 16)),
+        hint("BoostKey", "B", (0.5, 0), (225, 16)),
         hint("TurnLeftKey", "A  \u2190", (0, 0), (130, 24)),
         hint("TurnRightKey", "D  \u2192", (0, 0), (360, 24)),
         hint("BowKeys", "Q  \u00b7  E", (1, 0), (console_left + 75, 24 + 430 + 22)),
@@ -589,6 +601,8 @@ def in_game_interface():
         "messageText": "Hud/MessageArea/MessageBox/MessageText",
         "sosButton": "Hud/MessageArea/MessageBox/SosButton",
         "helpPanel": "HelpPanel",
+        "fastPassageBadge": "Hud/Dashboard/FastPassage",
+        "fastPassageText": "Hud/Dashboard/FastPassage/Label",
         "radarManager": "Hud/Radar",
     }
     move_camera = node("MoveCameraButton", stretch(), [image(None, CLEAR, raycast=True),

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/controls/InGameInterface.h"
@@ -31,6 +32,16 @@ class InGameInterfaceTest : public GameFixture {
     return names;
   }
   static void Key(const char* name, bool down) { engine::Input::SetKey(engine::Input::KeyFromName(name), down); }
+  // Where an element lies on the screen, in pixels.
+  static engine::ui::Rect OnScreen(const engine::GameObject& object) {
+    const auto g = engine::ui::RectTransform::Resolve(object);
+    return {engine::Vector2(g.toScreen * engine::Vector3(g.rect.min, 1)),
+            engine::Vector2(g.toScreen * engine::Vector3(g.rect.max, 1))};
+  }
+  static float Overlap(const engine::ui::Rect& a, const engine::ui::Rect& b) {
+    const engine::ui::Rect both = a.Intersect(b);
+    return both.width() * both.height();
+  }
 
   InGameInterface* hud = nullptr;
 };
@@ -198,22 +209,40 @@ TEST_F(InGameInterfaceTest, HornRadioAndLightsShowWhenTheyAreOn) {
 
 // At either end of its travel a lever's handle stays clear of its RPM figure and its LED.
 TEST_F(InGameInterfaceTest, LeverHandlesKeepClearOfTheirRpmFigureAndLed) {
-  auto onScreen = [](const engine::Component* c) {
-    const auto g = engine::ui::RectTransform::Resolve(*c->gameObject());
-    return engine::ui::Rect{engine::Vector2(g.toScreen * engine::Vector3(g.rect.min, 1)),
-                            engine::Vector2(g.toScreen * engine::Vector3(g.rect.max, 1))};
-  };
   for (EngineProperties* lever : {&hud->mainEngine, &hud->frontEngine, &hud->backEngine}) {
     auto* slider = lever->accScript->GetComponent<engine::ui::Slider>();
     for (float value : {-1.0f, 1.0f}) {
       SCOPED_TRACE(lever->accScript->name() + " at " + std::to_string(value));
       slider->SetValue(value);
-      const engine::ui::Rect handle = onScreen(slider->handleRect());
+      const engine::ui::Rect handle = OnScreen(*slider->handleRect()->gameObject());
       for (const engine::Component* part : {static_cast<const engine::Component*>(lever->rpm.get()),
-                                            static_cast<const engine::Component*>(lever->leverLED.get())}) {
-        const engine::ui::Rect overlap = handle.Intersect(onScreen(part));
-        EXPECT_EQ(overlap.width() * overlap.height(), 0) << part->name();
-      }
+                                            static_cast<const engine::Component*>(lever->leverLED.get())})
+        EXPECT_EQ(Overlap(handle, OnScreen(*part->gameObject())), 0) << part->name();
+    }
+  }
+}
+
+// On a 16:9 screen and a 4:3 window (800x600) every part of the panel has its own room on
+// the screen, with the keyboard scheme's helm arrows and key hints shown.
+TEST_F(InGameInterfaceTest, NoTwoPartsOfThePanelOverlapOnAnyLandscapeScreen) {
+  const char* parts[] = {"PauseButton", "CameraButton", "HornButton", "RadioButton", "LightsButton", "HelpButton",
+                         "FuelGauge", "DamageGauge", "RadarScreen", "DistancePlate", "RadarButton", "ZoomOutButton",
+                         "ZoomInButton", "TurnLeft", "TurnRight", "AncoraButton", "SpeedBoostButton", "Speed",
+                         "FrontEngine", "MainEngine", "BackEngine", "TurnLeftKey", "TurnRightKey", "BowKeys",
+                         "MainKeys", "SternKeys", "AnchorKey", "BoostKey"};
+  hud->UpdateInput(InputOptions::Keyboard);
+  for (auto [width, height] : {std::pair{1920, 1080}, {1280, 720}, {800, 600}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    const engine::ui::Rect screen{{0, 0}, {float(width), float(height)}};
+    std::vector<std::pair<const char*, engine::ui::Rect>> placed;
+    for (const char* name : parts) {
+      engine::GameObject* part = engine::GameObject::Find(name);
+      ASSERT_TRUE(part) << name;
+      const engine::ui::Rect at = OnScreen(*part);
+      EXPECT_LT(at.width() * at.height() - Overlap(at, screen), 1) << name << " reaches off the screen";
+      for (const auto& [other, there] : placed) EXPECT_LT(Overlap(at, there), 1) << name << " covers " << other;
+      placed.emplace_back(name, at);
     }
   }
 }
