@@ -212,12 +212,20 @@ void Self::HandleShortcuts() {
   }
   for (const HudShortcuts::Binding& binding : HudShortcuts::Bindings()) {
     if (!HudShortcuts::PressedThisFrame(binding)) continue;
-    for (MyButton* button : gameObject()->GetComponentsInChildren<MyButton>())
-      if (button->name() == binding.button && button->IsInteractable()) {
+    for (MyButton* button : gameObject()->GetComponentsInChildren<MyButton>()) {
+      if (button->name() != binding.button) continue;
+      if (button->IsInteractable())
         UserInputManager::TriggerButtonClickEvent(button->gameObject(), -1);
-        break;
-      }
+      else if (button == ancoraButton.get())
+        SayWhereTheAnchorDrops();
+      break;
+    }
   }
+}
+
+// The anchor key off the berth would otherwise do nothing at all.
+void Self::SayWhereTheAnchorDrops() {
+  TriggerShowTextEvent(TextLoaderManager::GetText("AnchorOnlyOnBerth", true), 50, false, SoundNames::MessageBoard);
 }
 
 void Self::UpdateTiltIndicator() {

@@ -131,6 +131,7 @@ class InGameInterface : public GenericInterfaceController {
   void TakeScreenshot();
   void DiscardScreenshot();
   void HandleShortcuts();
+  void SayWhereTheAnchorDrops();
   bool HelpIsOpen() const;
   void ShowHelp(bool show);
   // Shows a button's "on" look (its "Lit" child).

@@ -12,9 +12,9 @@
 #include "game/core/GameStatusTracker.h"
 #include "game/missions/NumberText.h"
 #include "game/screens/MyButton.h"
+#include "game/text/TextLoaderManager.h"
 #include "game/title/PopupTexts.h"
 #include "game/voyage/LevelManager.h"
-#include "game/voyage_popups/ServiceTexts.h"
 
 REGISTER_COMPONENT(SOSPopup);
 
@@ -48,7 +48,7 @@ void SOSPopup::Start() {
   SetText(priceToRescueText, NumberText::Grouped(RescuePrice()));
   SetText(totalMoneyText, NumberText::Grouped(GameStatus()->TotalCoins()));
   if (auto* notice = noticeText.get()) {
-    notice->SetText(TextOrDefault("RescueForCoinsLeft", "THE TUG TAKES ALL YOUR COINS"));
+    notice->SetText(TextLoaderManager::GetText("RescueForCoinsLeft", true));
     notice->gameObject()->SetActive(RescuePrice() < sosPrice);
   }
   // This build has no advertising platform, so there is never a video to offer.

@@ -10,6 +10,7 @@
 #include "game/core/SettingsManager.h"
 #include "game/core/enums/ShowOneTime.h"
 #include "game/docking/VoyagePopupFixture.h"
+#include "game/text/TextLoaderManager.h"
 
 namespace {
 
@@ -153,6 +154,16 @@ TEST_F(VoyageControls, TheChartHoldsTheShipAndOneEscapeClosesOnlyTheChart) {
   EXPECT_TRUE(level.inGameInterface) << "the harbor stays shut";
   EXPECT_FALSE(level.isPaused);
   EXPECT_GT(glm::distance(level.GetBoatPosition(), at), 1);
+}
+
+// Away from a berth the anchor key cannot drop the anchor; it says where it would.
+TEST_F(VoyageControls, TheAnchorKeyOffTheBerthSaysWhereItDrops) {
+  LevelManager& level = Sail(InputOptions::Keyboard);
+  ASSERT_FALSE(Interactable("AncoraButton"));
+  PressKey("Space");
+  EXPECT_TRUE(level.inGameInterface->boxMessageActive());
+  EXPECT_EQ(level.inGameInterface->messageText->text(), TextLoaderManager::GetText("AnchorOnlyOnBerth", true));
+  EXPECT_FALSE(level.levelComplete);
 }
 
 }  // namespace
