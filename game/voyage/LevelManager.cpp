@@ -262,7 +262,8 @@ void LevelManager::UpdateInterface() {
   if (!inGameInterface || !boatEngine || !speedBoostManager) return;
   inGameInterface->UpdateInterface(inputProperties.accelerationEngineMainPercent,
                                    inputProperties.accelerationEngineFrontPercent,
-                                   inputProperties.accelerationEngineBackPercent, boatEngine->GetBoatSpeed(),
+                                   inputProperties.accelerationEngineBackPercent,
+                                   boatEngine->GetBoatSpeed() * speedBoostManager->speedLevel,
                                    boatEngine->GetBoatRPM(), boatEngine->GetBoatFrontEngineRPM(),
                                    boatEngine->GetBoatBackEngineRPM(), boatEngine->GetBoatFuel(),
                                    boatEngine->GetBoatLife(), speedBoostManager->CanUseSpeedBoost(),
@@ -277,13 +278,15 @@ void LevelManager::CameraGestures() {
 }
 
 void LevelManager::ShiftWorld() {
+  speedBoostManager->LimitToCourse(GetBoatPosition() - GetMapPosition(), boatEngine->Velocity(), inputProperties.turn);
   const float level = speedBoostManager->speedLevel;
   if (level <= 1) return;
   mapTerrain->SetPosition(mapTerrain->position() + WorldShift(boatEngine->Velocity(), engine::Time::deltaTime(), level));
 }
 
 void LevelManager::ReportFastPassage() {
-  const bool fast = speedBoostManager->speedLevel > 1.5f;
+  if (inGameInterface) inGameInterface->ShowFastPassage(speedBoostManager->speedLevel);
+  const bool fast = speedBoostManager->IsFastPassage();
   if (fast == fastPassage) return;
   fastPassage = fast;
   engine::Log::Info(fast ? "Fast passage engaged" : "Fast passage ended");

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A ship leaving Barcelona for open water at full ahead: once land and port fall
-# behind, the fast passage engages and the world map starts to slide.
+# behind, the fast passage engages, its badge shows by the speed dial and the world
+# map starts to slide.
 source "$(dirname "$0")/lib/common.sh"
 
 # Past the first docking (TutorialAnchor, 8), a tanker 200 units off Barcelona heading out to sea.
