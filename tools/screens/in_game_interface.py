@@ -186,15 +186,16 @@ def dashboard():
 
 
 def fast_passage_badge():
-    """A gold tag over the boost button while the world slides faster than the ship
-    sails; the game writes "FAST PASSAGE ×N" into it."""
-    size = (290, 58)
+    """A gold ribbon across the foot of the speed dial while the world slides faster than
+    the ship sails; the game writes "FAST PASSAGE ×N" into it. It stays within the dial's
+    width, so it has room beside the anchor and boost buttons on every landscape screen."""
+    size = (270, 46)
     return node("FastPassage", rect((0.5, 0), size=size), [], [
-        node("Shadow", rect(size=(size[0] + 28, size[1] + 28)),
-             [image("gen:shadow?radius=29&blur=14", "#00000066", "Sliced")], position=(0, -5)),
-        node("Tag", stretch(), [image(rounded(29), GOLD)]),
-        node("Label", stretch(12), [{**text("FAST PASSAGE", 28, "Bold", INK), "resizeTextMinSize": 16}]),
-    ], position=(305, 236), active=False)
+        node("Shadow", rect(size=(size[0] + 24, size[1] + 24)),
+             [image("gen:shadow?radius=23&blur=12", "#00000066", "Sliced")], position=(0, -4)),
+        node("Tag", stretch(), [image(rounded(23), GOLD)]),
+        node("Label", stretch(10), [{**text("FAST PASSAGE", 26, "Bold", INK), "resizeTextMinSize": 14}]),
+    ], position=(0, 24), active=False)
 
 
 RUDDER_DIAL = 350

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/controls/InGameInterface.h"
 #include "game/core/GeneralFunctions.h"
@@ -114,6 +116,31 @@ TEST_F(FastPassage, TheBadgeAndTheDialShowThePassageAndTheHelmEndsIt) {
   RunFor(10);
   EXPECT_GT(Level(voyage), 9);
   EXPECT_TRUE(BadgeShown());
+}
+
+// The badge has its own room by the dial on every landscape screen, the keyboard
+// scheme's key hints shown too.
+using FastPassageBadge = GameFixture;
+
+TEST_F(FastPassageBadge, CoversNoControlOnAnyLandscapeScreen) {
+  InGameInterface* hud = BootWithDrivingInterface();
+  hud->Initialize();
+  hud->UpdateInput(InputOptions::Keyboard);
+  hud->ShowFastPassage(35);
+  auto onScreen = [](const char* name) {
+    const auto g = engine::ui::RectTransform::Resolve(*engine::GameObject::Find(name));
+    return engine::ui::Rect{engine::Vector2(g.toScreen * engine::Vector3(g.rect.min, 1)),
+                            engine::Vector2(g.toScreen * engine::Vector3(g.rect.max, 1))};
+  };
+  for (auto [width, height] : {std::pair{1920, 1080}, {1280, 720}, {800, 600}}) {
+    engine::Screen::SetSize(width, height);
+    const engine::ui::Rect badge = onScreen("FastPassage");
+    for (const char* part : {"AncoraButton", "SpeedBoostButton", "AnchorKey", "BoostKey", "TurnRight", "FrontEngine"}) {
+      const engine::ui::Rect both = badge.Intersect(onScreen(part));
+      EXPECT_LT(both.width() * both.height(), 1) << part << " at " << width << "x" << height;
+    }
+    EXPECT_GE(badge.min.y, 0) << width << "x" << height;
+  }
 }
 
 TEST(LandAhead, StopsAtLandOrTheMapsEdgeAndAMissingMaskSeesNone) {
