@@ -37,6 +37,9 @@ constexpr float kLandCheckInterval = 0.1f;
 constexpr float kMetresPerSecondToKmh = 3.6f;
 const engine::Color kWarningRed{1, 0, 0, 1};
 
+float LocalZ(const engine::Ref<engine::Transform>& t) { return t ? t->localPosition().z : 0; }
+float LocalX(const engine::Ref<engine::Transform>& t) { return t ? t->localPosition().x : 0; }
+
 // Yaw of a horizontal direction: 0 along +Z, 90 along +X.
 float Yaw(const engine::Vector3& v) { return std::atan2(v.x, v.z) * 180 / float(M_PI); }
 
@@ -89,6 +92,7 @@ void BoatEngine::InitalizeBoat(BoatVisual* _boatVisual, const UpgradeVisual& _up
   DamageManager::DestroyInstance();
   fuelManager->Initialize(idleRPM, _fuel);
   damageManager->Initialize(_damage, maxRaycastDist);
+  damageManager->SetHullReach(LocalZ(frontPoint), LocalX(rightPoint), -LocalZ(backPoint), -LocalX(leftPoint));
 
   float waterline = 0;
   if (boatVisual) {
@@ -274,7 +278,7 @@ std::string BoatEngine::WarningText() const {
 
 engine::Routine BoatEngine::CheckCollisions() {
   while (true) {
-    inputLimitation = damageManager->CheckCollisions(*transform(), GetBoatSpeed());
+    inputLimitation = damageManager->CheckCollisions(*transform(), Velocity());
     co_await engine::WaitForSeconds{kLandCheckInterval};
   }
 }
@@ -325,11 +329,6 @@ bool BoatEngine::BoatIsInCollision() const {
   const InputLimitation& l = inputLimitation;
   return l.frontPower == 1 && l.backPower == 1 && l.leftPower == 1 && l.rightPower == 1;
 }
-
-namespace {
-float LocalZ(const engine::Ref<engine::Transform>& t) { return t ? t->localPosition().z : 0; }
-float LocalX(const engine::Ref<engine::Transform>& t) { return t ? t->localPosition().x : 0; }
-}  // namespace
 
 float BoatEngine::GetBoatDimmensionMare() const { return LocalZ(frontPoint) - LocalZ(backPoint); }
 float BoatEngine::GetBoatDimmensionMica() const { return LocalX(rightPoint) - LocalX(leftPoint); }

@@ -12,6 +12,9 @@
 namespace {
 constexpr float kRayHeight = 1.5f;  // above the ship's waterline position
 constexpr float kNoLand = 10000;    // distanceToLand when no ray finds land
+constexpr float kCreep = 0.1f;      // m/s toward land below which a ship is only creeping
+constexpr float kTouching = 0.5f;   // m of clearance at which the hull is on the land
+constexpr float kMetresPerSecondToKmh = 3.6f;
 }  // namespace
 
 DamageManager::DamageManager() { DestroyInstance(); }
@@ -38,7 +41,15 @@ void DamageManager::RepairBoat(float val) { life_ = std::min(life_ + val, maxLif
 
 void DamageManager::RepairSOSBoat() { life_ = std::max(life_, lifeForSOS); }
 
-InputLimitation DamageManager::CheckCollisions(const engine::Transform& boatTransform, float boatVelocity) {
+void DamageManager::SetHullReach(float bow, float starboard, float stern, float port) {
+  hullReach_[0] = bow;
+  hullReach_[1] = starboard;
+  hullReach_[2] = stern;
+  hullReach_[3] = port;
+}
+
+InputLimitation DamageManager::CheckCollisions(const engine::Transform& boatTransform,
+                                               const engine::Vector3& boatVelocity) {
   inputLimitation.shallowWaters = false;
   inputLimitation.distanceToLand = kNoLand;
   const engine::Vector3 origin = boatTransform.position() + engine::Vector3(0, kRayHeight, 0);
@@ -48,23 +59,26 @@ InputLimitation DamageManager::CheckCollisions(const engine::Transform& boatTran
                      &inputLimitation.leftPower};
   for (int d = 0; d < 4; ++d) {
     const engine::Vector3 direction = engine::EulerToQuaternion(engine::Vector3(0, d * 90.f, 0)) * forward;
-    *shares[d] = CheckDirection(origin, direction, mask, boatVelocity);
+    *shares[d] = CheckDirection(origin, direction, hullReach_[d], mask, boatVelocity);
   }
   return inputLimitation;
 }
 
-float DamageManager::CheckDirection(const engine::Vector3& origin, const engine::Vector3& direction, int layerMask,
-                                    float boatVelocity) {
+float DamageManager::CheckDirection(const engine::Vector3& origin, const engine::Vector3& direction, float hullReach,
+                                    int layerMask, const engine::Vector3& boatVelocity) {
   engine::RaycastHit hit;
   if (!engine::Physics::Raycast(origin, direction, distance, layerMask, hit)) return 1;
-  if (hit.distance <= distanceForShallowWater) inputLimitation.shallowWaters = true;
   inputLimitation.distanceToLand = hit.distance;
-  const float k = 1 / (highLimitToCutInput - lowLimitToCutInput);
-  const float share = k * (hit.distance - lowLimitToCutInput);
-  if (share > 1) return 1;
-  if (share < 0) return 0;
-  // Only the fading band scrapes the hull; closer in, the controls are already cut.
-  ApplyDamage(damageForLandPerFrame * boatVelocity);
+  const float clearance = hit.distance - hullReach;
+  const float closing = glm::dot(boatVelocity, direction);  // m/s toward this land
+  const float stoppingDistance = std::max(0.f, closing) * stoppingTime;
+  const float share = std::clamp((clearance - stoppingDistance - lowLimitToCutInput) /
+                                     (highLimitToCutInput - lowLimitToCutInput), 0.f, 1.f);
+  if (closing > kCreep) {
+    // Still closing in once the control is cut: too fast for this land.
+    if (share == 0) inputLimitation.shallowWaters = true;
+    if (clearance <= kTouching) ApplyDamage(damageForLandPerFrame * closing * kMetresPerSecondToKmh);
+  }
   return share;
 }
 

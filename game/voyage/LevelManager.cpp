@@ -48,6 +48,7 @@ namespace {
 constexpr float kMaxRaycastDistance = 300;
 constexpr float kPortsPeriod = 0.3f;
 constexpr float kShallowWaterPeriod = 2;
+constexpr int kShallowWaterPriority = 100;
 // The sea the map covers, in world units.
 constexpr float kSeaHalfWidth = 20000;
 constexpr float kSeaHalfHeight = 10000;
@@ -333,10 +334,14 @@ void LevelManager::CheckPorts() {
 }
 
 void LevelManager::CheckShallowWater() {
-  if (!boatEngine->BoatIsInShallowWaters()) return;
+  if (!boatEngine->BoatIsInShallowWaters()) {
+    // The warning goes with the danger instead of standing its full time.
+    if (inGameInterface && inGameInterface->currentPriority() == kShallowWaterPriority) inGameInterface->HideMessage();
+    return;
+  }
   const std::string text =
       GeneralFunctions::ColoredText(TextLoaderManager::GetText(TextIds::ShallowWater, true), engine::Color{1, 0, 0, 1});
-  InGameInterface::TriggerShowTextEvent(text, 100, false, SoundNames::RadarWarning);
+  InGameInterface::TriggerShowTextEvent(text, kShallowWaterPriority, false, SoundNames::RadarWarning);
 }
 
 void LevelManager::SetBuildingsLights(float hour) {

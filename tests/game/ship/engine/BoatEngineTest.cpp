@@ -75,21 +75,31 @@ TEST_F(Engine, DeadEngineSpoolsToZeroAndWarns) {
   InGameInterface::onShowText.RemoveAll(&token);
 }
 
-// Land ahead cuts the ahead thrust from 25 m to nothing at 15 m; astern stays free.
-TEST_F(Engine, LandAheadCutsOnlyTheAheadThrust) {
+// Every ship steaming at a coast, ahead or astern, is held to a speed it can stop
+// from and comes to rest a couple of metres short of the land; one lying a few metres
+// off still creeps closer.
+TEST_F(Engine, EveryShipStopsShortOfTheCoastItSteamsAt) {
   struct Case {
-    float metres, share;
+    float metres, lever;  // coast from the ship's end that faces it
   };
-  for (const Case& c : {Case{25, 1}, Case{20, 0.5f}, Case{15, 0}, Case{10, 0}}) {
-    engine::GameObject* coast = CoastAhead(c.metres);
-    BoatEngine& boat = Launch();
-    Tick(Levers(1));
-    EXPECT_NEAR(boat.accelerationInput, c.share, 1e-3f) << c.metres;
-    Tick(Levers(-1));
-    EXPECT_EQ(boat.accelerationInput, -1) << c.metres;
-    EXPECT_EQ(boat.BoatIsInCollision(), c.share == 1) << c.metres;
-    engine::DestroyImmediate(boat.gameObject());
-    engine::DestroyImmediate(coast);
+  for (int n = 0; n < EnumCount<BoatName>(); ++n) {
+    for (const Case& c : {Case{150, 1}, Case{60, -1}, Case{8, 1}}) {
+      const BoatName name = BoatName(n);
+      BoatEngine& boat = Launch(name);
+      const float reach = c.lever > 0 ? boat.frontPoint->localPosition().z : -boat.backPoint->localPosition().z;
+      engine::GameObject* coast = Coast((c.metres + reach) * c.lever);
+      float closest = c.metres;
+      for (float t = 0; t < 150; t += kStep) {
+        Tick(Levers(c.lever));
+        closest = std::min(closest, c.metres - std::abs(boat.transform()->position().z));
+      }
+      SCOPED_TRACE(testing::Message() << EnumName(name) << " " << c.metres << " m, lever " << c.lever);
+      EXPECT_GT(closest, 1);
+      EXPECT_LT(closest, 5);
+      EXPECT_LT(boat.GetBoatSpeed(), 0.2f);
+      engine::DestroyImmediate(boat.gameObject());
+      engine::DestroyImmediate(coast);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,7 +15,8 @@
 #include "support/GameFixture.h"
 
 // The real game booted and one real ship on the water at the origin, heading north,
-// stepped one physics tick at a time as the voyage steps it.
+// stepped one physics tick at a time as the voyage steps it, its routines (the land
+// check) run after each.
 class ShipFixture : public GameFixture {
  protected:
   static constexpr float kStep = 0.02f;
@@ -52,6 +54,7 @@ class ShipFixture : public GameFixture {
     ship.engine->Move(input, 1, false, 1000, 0, 12);
     engine::PhysicsWorld::Get().Step(kStep);
     engine::Time::EndFixedStep();
+    engine::World::Get().RunRoutines();
   }
   void Ticks(const InputProperties& input, float seconds) {
     for (float t = 0; t < seconds; t += kStep) Tick(input);
@@ -66,11 +69,12 @@ class ShipFixture : public GameFixture {
     return input;
   }
 
-  // Land whose near face is `metres` ahead of the land check's ray origin.
-  static engine::GameObject* CoastAhead(float metres) {
+  // Land whose near face is `metres` ahead of the land check's ray origin (astern when
+  // negative), high enough for the rays and clear above the hull.
+  static engine::GameObject* Coast(float metres) {
     engine::GameObject* wall = engine::GameObject::Create("Coast");
     wall->SetLayer(engine::LayerMask::NameToLayer("Map"));
-    wall->transform()->SetPosition(engine::Vector3(0, 1.5f, metres + 1));
+    wall->transform()->SetPosition(engine::Vector3(0, 1.5f, metres + (metres < 0 ? -1 : 1)));
     wall->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(100, 1, 2));
     return wall;
   }

@@ -20,8 +20,8 @@ TEST_F(Hull, NoDamageBeforeTheAnchorTutorial) {
   DamageManager hull;
   hull.Initialize(-1, 300);
   hull.ApplyDamage(30);
-  Coast(0, 20);
-  hull.CheckCollisions(*boat, 20);
+  Coast(0, 0.2f);
+  hull.CheckCollisions(*boat, boat->forward() * 5.f);
   EXPECT_EQ(hull.Life(), 100) << "neither hits nor land hurt the first tutorial voyage";
 
   SeeAnchorTutorial();

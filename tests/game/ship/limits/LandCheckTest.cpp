@@ -2,13 +2,16 @@
 
 namespace {
 
-// A voyage's hull: 300 m rays, the anchor tutorial seen so grounding hurts.
+// A voyage's hull: 300 m rays, a hull reaching 3 m fore and aft and 0.5 m to each side,
+// the anchor tutorial seen so grounding hurts.
 class LandCheck : public LimitsFixture {
  protected:
+  static constexpr float kBow = 3, kBeam = 0.5f;
   void SetUp() override {
     LimitsFixture::SetUp();
     SeeAnchorTutorial();
     hull.Initialize(-1, 300);
+    hull.SetHullReach(kBow, kBeam, kBow, kBeam);
   }
   DamageManager hull;
 };
@@ -16,7 +19,7 @@ class LandCheck : public LimitsFixture {
 TEST_F(LandCheck, NoLandLeavesEveryControlFree) {
   Coast(0, 310);
   Coast(90, 10, "Default");
-  const InputLimitation limits = hull.CheckCollisions(*boat, 20);
+  const InputLimitation limits = hull.CheckCollisions(*boat, boat->forward() * 5.f);
   EXPECT_EQ(limits.frontPower, 1);
   EXPECT_EQ(limits.rightPower, 1);
   EXPECT_EQ(limits.backPower, 1);
@@ -26,60 +29,70 @@ TEST_F(LandCheck, NoLandLeavesEveryControlFree) {
   EXPECT_EQ(hull.Life(), 100);
 }
 
-// Land ahead at 20 km/h: free beyond 25 m, fading to nothing at 15 m, the hull scraped
-// only from 25 m to 15 m, both ends included; shallow water from 50 m in.
-TEST_F(LandCheck, LandAheadFadesTheAheadThrust) {
+// Land ahead, by the clearance from the bow and the speed toward it: free beyond 5 m
+// plus six seconds of way, cut within 2 m plus that. Shallow water only while still
+// closing in with the control cut, grounding only when driving onto the land.
+TEST_F(LandCheck, LandAheadLimitsTheAheadThrustBySpeed) {
   struct Case {
-    float metres, frontPower, damage;
+    float clearance, closing, frontPower;
     bool shallow;
+    float damage;
   };
-  for (const Case& c : {Case{299, 1, 0, false}, Case{51, 1, 0, false}, Case{50, 1, 0, true}, Case{25, 1, 2, true},
-                        Case{20, 0.5f, 2, true}, Case{15, 0, 2, true}, Case{14.9f, 0, 0, true}, Case{3, 0, 0, true}}) {
+  const Case cases[] = {
+      {6, 0, 1, false, 0},        {3.5f, 0, 0.5f, false, 0},   {2, 0, 0, false, 0},
+      {0.2f, 0, 0, false, 0},     // lying at a quay
+      {11, 1, 1, false, 0},       {9.5f, 1, 0.5f, false, 0},   {7.9f, 1, 0, true, 0},
+      {39.5f, 6, 0.5f, false, 0}, // full speed far out already eases off
+      {1, 0.05f, 0, false, 0},    // creeping up to a quay
+      {3.5f, -2, 0.5f, false, 0}, // backing away
+      {0.3f, 2, 0, true, 0.72f},  // 0.1 per km/h toward the land
+  };
+  for (const Case& c : cases) {
     DamageManager ship;
     ship.Initialize(-1, 300);
-    engine::BoxCollider* coast = Coast(0, c.metres);
-    const InputLimitation limits = ship.CheckCollisions(*boat, 20);
-    EXPECT_NEAR(limits.frontPower, c.frontPower, 1e-3f) << c.metres << " m";
-    EXPECT_NEAR(ship.Life(), 100 - c.damage, 1e-3f) << c.metres << " m";
-    EXPECT_EQ(limits.shallowWaters, c.shallow) << c.metres << " m";
-    EXPECT_NEAR(limits.distanceToLand, c.metres, 1e-3f);
+    ship.SetHullReach(kBow, kBeam, kBow, kBeam);
+    engine::BoxCollider* coast = Coast(0, kBow + c.clearance);
+    const InputLimitation limits = ship.CheckCollisions(*boat, boat->forward() * c.closing);
+    SCOPED_TRACE(testing::Message() << c.clearance << " m at " << c.closing << " m/s");
+    EXPECT_NEAR(limits.frontPower, c.frontPower, 1e-3f);
+    EXPECT_EQ(limits.shallowWaters, c.shallow);
+    EXPECT_NEAR(ship.Life(), 100 - c.damage, 1e-3f);
+    EXPECT_NEAR(limits.distanceToLand, kBow + c.clearance, 1e-3f);
     EXPECT_EQ(limits.backPower, 1);
     engine::DestroyImmediate(coast->gameObject());
   }
 }
 
-TEST_F(LandCheck, EachSideCutsItsOwnShareWhateverTheHeading) {
+// Every side measures from its own end of the hull and its own speed toward the land.
+TEST_F(LandCheck, EachSideLimitsItsOwnShareWhateverTheHeading) {
   boat->SetEulerAngles(engine::Vector3(0, 135, 0));
   struct Case {
-    float yaw;
+    float yaw, reach;
     float InputLimitation::*share;
   };
-  for (const Case& c : {Case{0, &InputLimitation::frontPower}, Case{90, &InputLimitation::rightPower},
-                        Case{180, &InputLimitation::backPower}, Case{270, &InputLimitation::leftPower}}) {
-    engine::BoxCollider* coast = Coast(c.yaw, 20);
-    const InputLimitation limits = hull.CheckCollisions(*boat, 0);
+  for (const Case& c : {Case{0, kBow, &InputLimitation::frontPower}, Case{90, kBeam, &InputLimitation::rightPower},
+                        Case{180, kBow, &InputLimitation::backPower}, Case{270, kBeam, &InputLimitation::leftPower}}) {
+    engine::BoxCollider* coast = Coast(c.yaw, c.reach + 6.5f);
+    const engine::Vector3 toward = engine::EulerToQuaternion(engine::Vector3(0, c.yaw, 0)) * boat->forward();
+    const InputLimitation limits = hull.CheckCollisions(*boat, toward * 0.5f);
     EXPECT_NEAR(limits.*c.share, 0.5f, 1e-3f) << c.yaw;
     EXPECT_NEAR(limits.frontPower + limits.rightPower + limits.backPower + limits.leftPower, 3.5f, 1e-3f) << c.yaw;
     engine::DestroyImmediate(coast->gameObject());
   }
 }
 
-TEST_F(LandCheck, EveryFadingSideScrapesAndTheLastHittingRayReportsDistance) {
+TEST_F(LandCheck, TheLastHittingRayReportsTheDistance) {
   Coast(0, 18);
   Coast(90, 20);
-  const InputLimitation limits = hull.CheckCollisions(*boat, 10);
-  EXPECT_NEAR(limits.distanceToLand, 20, 1e-3f) << "the last direction that hit, not the nearest nor a miss";
-  EXPECT_NEAR(hull.Life(), 98, 1e-3f) << "1 life per fading side at 10 km/h";
-
-  hull.CheckCollisions(*boat, 10);
-  EXPECT_NEAR(hull.Life(), 96, 1e-3f) << "and again on every check";
+  EXPECT_NEAR(hull.CheckCollisions(*boat, engine::Vector3(0)).distanceToLand, 20, 1e-3f)
+      << "the last direction that hit, not the nearest nor a miss";
 }
 
 TEST_F(LandCheck, ShortRaysOfAFreshHullMissDistantLand) {
   DamageManager harbourHull;
   harbourHull.Initialize(-1, 50);
   Coast(0, 60);
-  const InputLimitation limits = harbourHull.CheckCollisions(*boat, 0);
+  const InputLimitation limits = harbourHull.CheckCollisions(*boat, boat->forward() * 10.f);
   EXPECT_EQ(limits.distanceToLand, 10000);
   EXPECT_FALSE(limits.shallowWaters);
 }

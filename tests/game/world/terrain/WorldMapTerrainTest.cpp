@@ -105,7 +105,7 @@ TEST_F(WorldMapTerrainTest, LandCheckRaysMeetTheCoastWhereItIs) {
     boat->transform()->SetRotation(engine::EulerToQuaternion({0, yaw, 0}));
     DamageManager damage;
     damage.distance = 300;
-    const InputLimitation limits = damage.CheckCollisions(*boat->transform(), 0);
+    const InputLimitation limits = damage.CheckCollisions(*boat->transform(), boat->transform()->forward() * 2.f);
     EXPECT_EQ(limits.frontPower, 0) << "world shifted by " << shift.x << ", " << shift.z;
     EXPECT_EQ(limits.backPower, 1);
     engine::RaycastHit hit;
