@@ -1,5 +1,7 @@
 #include "game/docking/DockingManoeuvre.h"
 
+#include "game/docking/BerthLane.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -55,7 +57,7 @@ DockingManoeuvre::DockingManoeuvre(const Pose& start, const Pose& berth, float s
 
 void DockingManoeuvre::Steer(float length) {
   const Vector3 line = Forward(berth_.heading);
-  const Vector3 entry = berth_.position - line * (6 * length);
+  const Vector3 entry = berth_.position - line * (BerthLane::kLengths * length);
   const float maxTurn = kStep / (1.2f * length) * kDegrees;  // turning circles 1.2 lengths in radius
   Pose ship{start_.position, start_.heading};
   points_.push_back(ship);

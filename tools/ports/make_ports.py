@@ -21,6 +21,9 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 MIN_CLEARANCE = 22.0  # open water the game asks of the start, rescue and mission points (20)
 BERTH_CLEARANCE = 8.0  # inside the basin: room for a ship 8 long and 1.5 wide to turn (the game asks 6)
+# A ship comes in along its berth's line with half a unit of water either side of the widest
+# hull (1.62): the pier beside it (3 wide) stands clear of that lane.
+PIER_OFFSET = 3.4
 INNER_POINTS = {"portParking", "portFuel", "portRepair"}
 BIG_PORTS = {"Barcelona", "Valencia", "Alexandria", "Istanbul", "Athens", "Rome", "Izmir", "Thessaloniki",
              "Algiers", "Beirut", "TelAviv", "Malaga", "Palermo", "Tunis"}
@@ -195,7 +198,9 @@ def port_points(h, basin):
 
 
 def rig_points(lay):
-    return {"portParking": ((13, 0), 0), "portFuel": ((-13, 4), 0), "portRepair": ((-13, -6), 0),
+    # The berth faces away from the start and mission points, so the lane into it opens
+    # on the side a ship arrives from at the start of a game.
+    return {"portParking": ((13, 0), 180), "portFuel": ((-13, 4), 0), "portRepair": ((-13, -6), 0),
             "portSelectMission": ((0, 20), 0), "portSos": ((0, 40), 180), "portStart": ((10, 46), 200)}
 
 
@@ -207,7 +212,7 @@ def build_waterfront(h, b, big):
         if depth >= 22:
             continue  # no shore near enough to build out from
         h.add("lowBuildings", "QuayDeck", (x, 0, front - depth / 2), 0, (1.02, 1, depth / 14))
-    h.along("lowBuildings", "Pier", (bx + 2.6, front - 1), (bx + 2.6, bz + 5))
+    h.along("lowBuildings", "Pier", (bx + PIER_OFFSET, front - 1), (bx + PIER_OFFSET, bz + 5))
     h.along("lowBuildings", "FuelDock", (fx, front - 1), (fx, fz - 2.6))
     h.add("lowBuildings", "RefuelPoint", (fx, 0, fz))
     h.add("lowBuildings", "RepairSlip", (rx + 5, 0, front + 2.5), -90)
@@ -237,7 +242,7 @@ def build_waterfront(h, b, big):
     for i, x in enumerate(cranes):
         h.add("lowBuildings" if i < 2 else "mediumBuildings", "Crane%d" % (0 if big else 2), (x, 1, front - 1.6))
     # Moored boats.
-    h.add("mediumProps", "Tug", (bx + 5.6, 0, front + 4.5), 4)
+    h.add("mediumProps", "Tug", (bx + PIER_OFFSET + 3, 0, front + 4.5), 4)
     h.add("mediumProps", "FishingBoat", (rx + 9, 0, front + 3.5), 8)
     h.add("highProps", "FishingBoatGreen", (-29.5, 0, e - 18), -4)
     h.add("highProps", "FishingBoat", (-29.5, 0, e - 23), 3)
@@ -308,7 +313,7 @@ def build_rig(lay, place, pts):
     lay.add("mediumBuildings", "Helideck", (-6.5, 6.8, -6.5))
     lay.add("mediumBuildings", "RigCrane", (5, 6.6, -5), 90)
     (px, pz), _ = pts["portParking"]
-    lay.along("lowBuildings", "Pier", (px - 2.4, -6), (px - 2.4, 6))
+    lay.along("lowBuildings", "Pier", (px - PIER_OFFSET, -6), (px - PIER_OFFSET, 6))
     (fx, fz), _ = pts["portFuel"]
     (rx, rz), _ = pts["portRepair"]
     lay.add("lowBuildings", "RefuelPoint", (fx, 0, fz))

@@ -88,7 +88,8 @@ def all_templates():
         "Campanile": on_land("kind=campanile&h=6", (1, 1), 0.5),
         "Mosque": on_land("kind=mosque&l=4", (4, 4), 0.5),
         "Minaret": on_land("kind=minaret&h=5", (0.6, 0.6), 0.5),
-        "RigPlatform": afloat("kind=platform&size=12&deck=5"),
+        # Ships go round the legs, not between them.
+        "RigPlatform": in_water("kind=platform&size=12&deck=5", [10.7, 4, 10.7], [0, 0, 0]),
         "Derrick": afloat("kind=derrick&h=7"),
         "FlareStack": flare(),
         "Helideck": afloat("kind=helideck&size=4"),
