@@ -37,8 +37,9 @@ std::unique_ptr<GLWindow>& OffscreenWindow() {
 
 // Headless runs need a GPU only once a picture is asked for.
 bool OpenOffscreenContext() {
+  const ScreenArea& area = Screen::area();
   OffscreenWindow() = GLWindow::Open(
-      {.title = kTitle, .width = Screen::width(), .height = Screen::height(), .offscreen = true});
+      {.title = kTitle, .width = area.windowWidth, .height = area.windowHeight, .offscreen = true});
   return bool(OffscreenWindow());
 }
 
@@ -175,7 +176,7 @@ int Runner::Run(int argc, const char* const* argv, const std::string& defaultSce
   Log::Info("Data folder: " + Application::persistentDataPath());
   const std::string& firstScene = options->scene.empty() ? defaultScene : options->scene;
 
-  GameLoop::AddStage(GameLoop::Stage::Render, [] { Renderer::RenderFrame(Screen::width(), Screen::height()); });
+  GameLoop::AddStage(GameLoop::Stage::Render, [] { Renderer::RenderFrame(Screen::area()); });
   ScriptHooks::screenshot = &Screenshot::CaptureNow;
   const bool windowed = !options->headless && options->screenshot.empty() && options->script.empty();
   if (!options->viewPort.empty()) return RunViewPort(*options);

@@ -137,7 +137,7 @@ void SdlEvents::UpdateScreenSize() {
 }
 
 Vector2 SdlEvents::ToPixels(float x, float y) const {
-  return {x * scaleX_, float(pixelHeight_) - y * scaleY_};
+  return Screen::area().FromWindow({x * scaleX_, float(pixelHeight_) - y * scaleY_});
 }
 
 void SdlEvents::Poll() {
@@ -160,12 +160,7 @@ void SdlEvents::Handle(const SDL_Event& event) {
         Input::SetMousePosition(ToPixels(float(event.motion.x), float(event.motion.y)));
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.which != SDL_TOUCH_MOUSEID) {
-        Input::SetMousePosition(ToPixels(float(event.button.x), float(event.button.y)));
-        Input::SetMouseButton(ToButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
-      }
-      break;
+    case SDL_MOUSEBUTTONUP: OnMouseButton(event.button); break;
     case SDL_MOUSEWHEEL: {
       const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
       if (event.wheel.which != SDL_TOUCH_MOUSEID)
@@ -206,16 +201,28 @@ void SdlEvents::OnKey(const SDL_KeyboardEvent& event) {
   Input::SetKey(ToKeyCode(key), down);
 }
 
+// A press on a letterbox bar is nobody's; a release anywhere ends the press it belongs to.
+void SdlEvents::OnMouseButton(const SDL_MouseButtonEvent& event) {
+  if (event.which == SDL_TOUCH_MOUSEID) return;
+  const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+  const Vector2 at = ToPixels(float(event.x), float(event.y));
+  if (down && !Screen::area().Contains(at)) return;
+  Input::SetMousePosition(at);
+  Input::SetMouseButton(ToButton(event.button), down);
+}
+
 // Only a touch screen's fingers are touches: a touchpad's are the pointer's business.
+// A finger put down on a letterbox bar is never a touch.
 void SdlEvents::OnFinger(const SDL_TouchFingerEvent& event) {
   if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-  const Vector2 at = {event.x * float(pixelWidth_), (1.0f - event.y) * float(pixelHeight_)};
-  if (event.type == SDL_FINGERDOWN)
-    Input::TouchDown(int64_t(event.fingerId), at);
-  else if (event.type == SDL_FINGERMOTION)
+  const Vector2 at = Screen::area().FromWindow({event.x * float(pixelWidth_), (1.0f - event.y) * float(pixelHeight_)});
+  if (event.type == SDL_FINGERDOWN) {
+    if (Screen::area().Contains(at)) Input::TouchDown(int64_t(event.fingerId), at);
+  } else if (event.type == SDL_FINGERMOTION) {
     Input::TouchMove(int64_t(event.fingerId), at);
-  else
+  } else {
     Input::TouchUp(int64_t(event.fingerId));
+  }
 }
 
 void SdlEvents::OnSensor(const SDL_SensorEvent& event) {

@@ -8,7 +8,8 @@ namespace engine {
 
 // Hands the window's SDL events to the engine: keys, mouse, fingers, text, the
 // accelerometer and the first game controller to Input; size changes to Screen; focus to the scenes' pause hooks;
-// closing to Application::Quit. F11 and Alt+Enter switch full screen.
+// closing to Application::Quit. F11 and Alt+Enter switch full screen. Pointer positions are the game area's
+// pixels; presses on a letterboxed window's bars are left out.
 class SdlEvents {
  public:
   explicit SdlEvents(GLWindow& window);
@@ -24,6 +25,7 @@ class SdlEvents {
   void Handle(const SDL_Event& event);
   void OnWindow(const SDL_WindowEvent& event);
   void OnKey(const SDL_KeyboardEvent& event);
+  void OnMouseButton(const SDL_MouseButtonEvent& event);
   void OnFinger(const SDL_TouchFingerEvent& event);
   void OnSensor(const SDL_SensorEvent& event);
   void OnControllerAdded(int deviceIndex);
@@ -32,7 +34,8 @@ class SdlEvents {
   void OnControllerButton(const SDL_ControllerButtonEvent& event);
   bool IsOurController(SDL_JoystickID instance) const;
   void SetPaused(bool paused);
-  // Window coordinates (origin top-left) to pixels with the origin bottom-left.
+  // Window coordinates (origin top-left) to the game area's pixels with the origin
+  // bottom-left (outside the area on a bar).
   Vector2 ToPixels(float x, float y) const;
 
   GLWindow& window_;

@@ -14,10 +14,7 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
             (fullScreen ? " full screen" : ""));
 }
 
-void Screen::SetSize(int width, int height) {
-  width_ = std::max(1, width);
-  height_ = std::max(1, height);
-}
+void Screen::SetSize(int windowWidth, int windowHeight) { area_ = ScreenArea::Fit(windowWidth, windowHeight); }
 
 void QualitySettings::SetQualityLevel(int level) { level_ = std::clamp(level, 0, 3); }
 

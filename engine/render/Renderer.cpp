@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -21,7 +22,7 @@ struct State {
   bool providerTried = false;
   DrawList2D list;
   RenderStats stats;
-  int width = 0, height = 0;
+  std::optional<ScreenArea> drawn;
 };
 
 State& S() {
@@ -67,38 +68,38 @@ bool Renderer::EnsureOpenGL() {
   return bool(s.gl);
 }
 
-void Renderer::RenderFrame(int width, int height) {
+void Renderer::RenderFrame(const ScreenArea& area) {
   // Headless, nobody sees a frame unless it is captured: software GL stays idle.
   if (Application::isHeadless() && !Screenshot::pending()) {
     S().list.Clear();
-    DrawList2DSources::Fill(S().list, Vector2(width, height));
+    DrawList2DSources::Fill(S().list, Vector2(area.width, area.height));
     return;
   }
-  DrawFrame(width, height);
+  DrawFrame(area);
 }
 
-void Renderer::DrawFrame(int width, int height) {
+void Renderer::DrawFrame(const ScreenArea& area) {
   State& s = S();
   s.list.Clear();
-  DrawList2DSources::Fill(s.list, Vector2(width, height));
+  DrawList2DSources::Fill(s.list, Vector2(area.width, area.height));
   if (Screenshot::pending()) EnsureOpenGL();
-  Draw(width, height, s.list);
+  Draw(area, s.list);
   if (Screenshot::pending()) Screenshot::Deliver(ReadPixels().get());
 }
 
-void Renderer::Draw(int width, int height, const DrawList2D& list) {
+void Renderer::Draw(const ScreenArea& area, const DrawList2D& list) {
   State& s = S();
-  s.width = width;
-  s.height = height;
   s.stats = {};
-  if (s.gl && width > 0 && height > 0)
-    s.gl->Draw(width, height, SceneScale(), Camera::allCameras(), FindObjectOfType<SkyBackdrop>(), list, s.stats);
+  s.drawn.reset();
+  if (!s.gl) return;
+  s.drawn = area;
+  s.gl->Draw(area, SceneScale(), Camera::allCameras(), FindObjectOfType<SkyBackdrop>(), list, s.stats);
 }
 
 std::shared_ptr<Image> Renderer::ReadPixels() {
   const State& s = S();
-  if (!s.gl || s.width <= 0 || s.height <= 0) return nullptr;
-  return s.gl->ReadPixels(s.width, s.height);
+  if (!s.gl || !s.drawn) return nullptr;
+  return s.gl->ReadPixels(*s.drawn);
 }
 
 const DrawList2D& Renderer::drawList() { return S().list; }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/platform/ScreenArea.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderStats.h"
@@ -32,13 +33,18 @@ class Renderer {
   // True when OpenGL draws, asking the provider once if it doesn't yet.
   static bool EnsureOpenGL();
 
+  // The frame fills the game's area of the window and the bars around it are black; a
+  // width and height alone mean a window that is all game.
   // Headless runs only lay the interface out, unless a screenshot waits for the frame.
-  static void RenderFrame(int width, int height);
+  static void RenderFrame(const ScreenArea& area);
+  static void RenderFrame(int width, int height) { RenderFrame(ScreenArea::Whole(width, height)); }
   // Always draws the frame (a capture on demand).
-  static void DrawFrame(int width, int height);
+  static void DrawFrame(const ScreenArea& area);
+  static void DrawFrame(int width, int height) { DrawFrame(ScreenArea::Whole(width, height)); }
   // Draws a given interface list instead of the sources' one.
-  static void Draw(int width, int height, const DrawList2D& list);
-  // The last frame drawn, top row first; null with the null backend.
+  static void Draw(const ScreenArea& area, const DrawList2D& list);
+  static void Draw(int width, int height, const DrawList2D& list) { Draw(ScreenArea::Whole(width, height), list); }
+  // The game's area of the last frame drawn, top row first; null with the null backend.
   static std::shared_ptr<Image> ReadPixels();
   // The interface list of the last RenderFrame.
   static const DrawList2D& drawList();

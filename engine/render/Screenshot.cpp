@@ -40,7 +40,7 @@ void Screenshot::Capture(const std::string& path, std::function<void(bool)> done
 }
 
 bool Screenshot::CaptureNow(const std::string& path) {
-  if (Renderer::EnsureOpenGL()) Renderer::DrawFrame(Screen::width(), Screen::height());
+  if (Renderer::EnsureOpenGL()) Renderer::DrawFrame(Screen::area());
   return Save(Renderer::ReadPixels().get(), path);
 }
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Pictures of the screen as PNG files.
+// Pictures of the game's screen as PNG files (a letterboxed window's bars left out).
 class Screenshot {
  public:
   // Saves this frame, as drawn at its end, to `path`; `done` (if given) hears whether

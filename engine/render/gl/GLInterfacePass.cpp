@@ -104,8 +104,9 @@ void GLInterfacePass::Upload(const DrawList2D& list) {
                GL_STREAM_DRAW);
 }
 
-// GL's scissor box counts rows from the bottom; the list's clip rectangles from the top.
-void GLInterfacePass::Clip(const ClipRect& clip, int height) {
+// GL's scissor box counts rows from the window's bottom; the list's clip rectangles from
+// the area's top.
+void GLInterfacePass::Clip(const ClipRect& clip, const ScreenArea& area) {
   if (!clip.enabled()) {
     glDisable(GL_SCISSOR_TEST);
     return;
@@ -113,19 +114,20 @@ void GLInterfacePass::Clip(const ClipRect& clip, int height) {
   const int x0 = int(std::floor(clip.x)), x1 = int(std::ceil(clip.x + clip.width));
   const int y0 = int(std::floor(clip.y)), y1 = int(std::ceil(clip.y + clip.height));
   glEnable(GL_SCISSOR_TEST);
-  glScissor(x0, height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+  glScissor(area.x + x0, area.y + area.height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
-void GLInterfacePass::Draw(const DrawList2D& list, int width, int height, GLTextureCache& textures) {
+void GLInterfacePass::Draw(const DrawList2D& list, const ScreenArea& area, GLTextureCache& textures) {
+  const auto width = float(area.width), height = float(area.height);
   if (!valid() || list.commands.empty()) return;
   if (!WellFormed(list)) {
     Log::Error("The interface draw list refers past its own vertices or indices; not drawn this frame");
     return;
   }
   plain_.Use();
-  glUniform2f(plainScreenSize_, float(width), float(height));
+  glUniform2f(plainScreenSize_, width, height);
   program_.Use();
-  glUniform2f(screenSize_, float(width), float(height));
+  glUniform2f(screenSize_, width, height);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   Upload(list);
@@ -136,7 +138,7 @@ void GLInterfacePass::Draw(const DrawList2D& list, int width, int height, GLText
   for (size_t c = 0; c < list.commands.size(); ++c) {
     const Range range = ranges_[c];
     if (range.count == 0) continue;
-    Clip(list.commands[c].clip, height);
+    Clip(list.commands[c].clip, area);
     const bool plain = !list.commands[c].texture;
     if (const GLProgram* wanted = plain ? &plain_ : &program_; wanted != current) {
       wanted->Use();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/platform/ScreenArea.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/gl/GLProgram.h"
 #include "engine/render/gl/GLTextureCache.h"
@@ -23,14 +24,15 @@ class GLInterfacePass {
   GLInterfacePass& operator=(const GLInterfacePass&) = delete;
 
   bool valid() const { return program_.valid() && plain_.valid(); }
-  void Draw(const DrawList2D& list, int width, int height, GLTextureCache& textures);
+  // The list's pixels are the area's, origin at its top-left.
+  void Draw(const DrawList2D& list, const ScreenArea& area, GLTextureCache& textures);
 
  private:
   struct Range {
     uint32_t first, count;
   };
   void Upload(const DrawList2D& list);
-  static void Clip(const ClipRect& clip, int height);
+  static void Clip(const ClipRect& clip, const ScreenArea& area);
 
   GLProgram program_, plain_;  // pictures, plain colour
   GLint screenSize_ = -1, plainScreenSize_ = -1;

@@ -25,6 +25,20 @@ int VideoMemoryMb() {
   return kb / 1024;
 }
 
+void ClearBars() {
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+// The cameras clear what they draw on; the scissor keeps their clears off the bars.
+void BindArea(const ScreenArea& area) {
+  glViewport(area.x, area.y, area.width, area.height);
+  if (!area.letterboxed()) return;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.x, area.y, area.width, area.height);
+}
+
 }  // namespace
 
 std::unique_ptr<GLRenderer> GLRenderer::Create() {
@@ -44,20 +58,23 @@ std::unique_ptr<GLRenderer> GLRenderer::Create() {
 
 GLRenderer::GLRenderer(GLDialect dialect) : sky_(dialect), world_(dialect), interface_(dialect) {}
 
-void GLRenderer::Draw(int width, int height, float sceneScale, const std::vector<Camera*>& cameras,
+void GLRenderer::Draw(const ScreenArea& area, float sceneScale, const std::vector<Camera*>& cameras,
                       const SkyBackdrop* sky, const DrawList2D& list, RenderStats& stats) {
+  const int width = area.width, height = area.height;
   const int sceneWidth = std::max(1, int(std::lround(float(width) * sceneScale)));
   const int sceneHeight = std::max(1, int(std::lround(float(height) * sceneScale)));
+  if (area.letterboxed()) ClearBars();
   const bool scaled = (sceneWidth < width || sceneHeight < height) && (cameras.size() || sky) &&
                       sceneTarget_.Begin(sceneWidth, sceneHeight);
-  if (!scaled) glViewport(0, 0, width, height);
+  if (!scaled) BindArea(area);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glClearColor(0.05f, 0.09f, 0.14f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   DrawScene(scaled ? sceneWidth : width, scaled ? sceneHeight : height, cameras, sky, stats);
-  if (scaled) sceneTarget_.Present(width, height);
-  interface_.Draw(list, width, height, textures_);
+  glDisable(GL_SCISSOR_TEST);
+  if (scaled) sceneTarget_.Present(area);
+  interface_.Draw(list, area, textures_);
   textures_.EvictUnused();
   world_.EvictUnused();
 }
@@ -72,13 +89,14 @@ void GLRenderer::DrawScene(int width, int height, const std::vector<Camera*>& ca
   }
 }
 
-std::shared_ptr<Image> GLRenderer::ReadPixels(int width, int height) const {
+std::shared_ptr<Image> GLRenderer::ReadPixels(const ScreenArea& area) const {
+  const int width = area.width, height = area.height;
   auto image = std::make_shared<Image>();
   image->width = width;
   image->height = height;
   image->pixels.resize(size_t(width) * size_t(height) * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image->pixels.data());
+  glReadPixels(area.x, area.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image->pixels.data());
   // GL hands the rows over bottom first.
   const size_t row = size_t(width) * 4;
   std::vector<uint8_t> swap(row);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/ScreenArea.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -21,13 +22,13 @@ class GLRenderer {
   // Null (the reason logged) when the context is older than that or a shader fails.
   static std::unique_ptr<GLRenderer> Create();
 
-  // The cameras in order, each with its sky and meshes; with none, the backdrop (if
-  // any), at `sceneScale` of the size (at most 1) and stretched to it. The interface
-  // goes on top at full size.
-  void Draw(int width, int height, float sceneScale, const std::vector<Camera*>& cameras, const SkyBackdrop* sky,
+  // Into the game's area of the window, the rest black: the cameras in order, each with
+  // its sky and meshes; with none, the backdrop (if any), at `sceneScale` of the size (at
+  // most 1) and stretched to it. The interface goes on top at full size.
+  void Draw(const ScreenArea& area, float sceneScale, const std::vector<Camera*>& cameras, const SkyBackdrop* sky,
             const DrawList2D& list, RenderStats& stats);
-  // What the last Draw left in the frame, rows top to bottom, opaque.
-  std::shared_ptr<Image> ReadPixels(int width, int height) const;
+  // What the last Draw left in the area, rows top to bottom, opaque.
+  std::shared_ptr<Image> ReadPixels(const ScreenArea& area) const;
 
  private:
   explicit GLRenderer(GLDialect dialect);

@@ -48,12 +48,13 @@ bool GLSceneTarget::Begin(int width, int height) {
   return true;
 }
 
-void GLSceneTarget::Present(int screenWidth, int screenHeight) const {
+void GLSceneTarget::Present(const ScreenArea& area) const {
+  const int right = area.x + area.width, top = area.y + area.height;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, screenWidth, screenHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBlitFramebuffer(0, 0, width_, height_, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, screenWidth, screenHeight);
+  glViewport(area.x, area.y, area.width, area.height);
 }
 
 }  // namespace engine

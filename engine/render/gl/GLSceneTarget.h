@@ -1,6 +1,8 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include "engine/platform/ScreenArea.h"
+
 namespace engine {
 
 // An offscreen colour and depth target the 3-D stage draws into below the screen's
@@ -16,8 +18,8 @@ class GLSceneTarget {
   // Binds a target of this size for drawing (made or remade as needed); false, with the
   // screen still bound, when the driver can't make one.
   bool Begin(int width, int height);
-  // Stretches what was drawn onto the screen and binds the screen again.
-  void Present(int screenWidth, int screenHeight) const;
+  // Stretches what was drawn onto the game's area of the window and binds the window again.
+  void Present(const ScreenArea& area) const;
 
  private:
   void Release();

@@ -32,14 +32,19 @@ constexpr std::array<Wave, kWaveCount> kWaves{{{12, 23, 0.05f},
                                               {58, 0.61f, 0.03f},
                                               {-17, 0.4f, 0.03f}}};
 
-const char* kVertex = R"(void main() {
+// The view ray comes from the triangle, not gl_FragCoord: the viewport may sit anywhere
+// in the window.
+const char* kVertex = R"(out vec2 ndc;
+void main() {
   // One triangle that covers the screen.
   vec2 corner = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+  ndc = corner;
   gl_Position = vec4(corner, 0.0, 1.0);
 }
 )";
 
 const char* kFragment = R"(precision highp float;
+in vec2 ndc;
 uniform vec2 resolution;
 uniform vec3 camForward;
 uniform vec3 camUp;
@@ -150,7 +155,6 @@ vec3 sea(vec3 d) {
 }
 
 void main() {
-  vec2 ndc = gl_FragCoord.xy / resolution * 2.0 - 1.0;
   vec3 camRight = normalize(cross(camUp, camForward));
   vec3 d = normalize(camForward + camRight * ndc.x * tanHalf.x + camUp * ndc.y * tanHalf.y);
   vec3 c = d.y >= 0.0 ? sky(d, true) : sea(d);
