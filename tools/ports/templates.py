@@ -34,9 +34,21 @@ def afloat(key, components=()):
     return {"layer": "Harbor", "components": mesh(key) + list(components)}
 
 
+RING_GLOW = ([1, 0.45, 0.05, 1], [0.1, 0.5, 1, 1], [0.1, 1, 0.3, 1])  # refuel, repair, job board
+
+
+def ring(tone, emission, extra=()):
+    """A marker ring whose lamps glow in its own colour (white glow reads as wave foam)."""
+    material = {"shader": "Lit", "colors": [{"name": "_Color", "value": [1, 1, 1, 1]},
+                                            {"name": "_EmisColor", "value": RING_GLOW[tone]}],
+                "floats": [{"name": "_Emission", "value": emission}, {"name": "_MKGlowTexStrength", "value": 0},
+                           {"name": "_Shininess", "value": 10}]}
+    return [{"type": "MeshFilter", "mesh": "gen:building?kind=ring&r=2&tone=%d" % tone},
+            {"type": "MeshRenderer", "materials": [material]}] + list(extra)
+
+
 def service_point(kind, tone):
-    return {"layer": "Harbor", "components": mesh("kind=ring&r=2&tone=%d" % tone, 1.5) + [
-        {"type": "ServicePoint", "pointType": kind}]}
+    return {"layer": "Harbor", "components": ring(tone, 0.8) + [{"type": "ServicePoint", "pointType": kind}]}
 
 
 def flare():
@@ -155,5 +167,7 @@ def parking_spot():
 
 
 def select_mission_point():
-    return {"name": "SelectMissionPoint", "layer": "Harbor", "components": mesh("kind=ring&r=2&tone=2", 1.5) + [
-        {"type": "ServicePoint", "pointType": "SelectMission", "sphereRadius": 2}]}
+    # The job board's ring is the one a player looks for on arrival: brighter, and breathing.
+    return {"name": "SelectMissionPoint", "layer": "Harbor", "components": ring(2, 1.2, [
+        {"type": "MarkerGlow", "low": 0.7, "high": 1.8, "pulseSeconds": 1.4},
+        {"type": "ServicePoint", "pointType": "SelectMission", "sphereRadius": 2}])}

@@ -84,14 +84,17 @@ void Ring(const engine::MeshGenerators::Params& p, MeshBuilder& b) {
   const int tone = p.Int("tone", 0, 0, 2);
   static const float glow[3][3] = {{1, 0.55f, 0.1f}, {0.2f, 0.6f, 1}, {0.3f, 1, 0.45f}};
   K::Lamp(b, glow[tone][0], glow[tone][1], glow[tone][2]);
-  const int segments = 16;
+  // A band standing through the swell (the waves lift and drop the water by up to 0.4), so no
+  // crest ever hides part of it; fine segments keep it round from the deck.
+  const int segments = 48;
+  const float bottom = -0.45f, top = 0.42f;
   for (int i = 0; i < segments; ++i) {
     const float a0 = 6.2831853f * float(i) / segments, a1 = 6.2831853f * float(i + 1) / segments;
     const Vector3 o0(std::cos(a0), 0, std::sin(a0)), o1(std::cos(a1), 0, std::sin(a1));
-    b.Solid({o0 * (r - 0.12f) + Vector3(0, -0.05f, 0), o0 * (r + 0.12f) + Vector3(0, -0.05f, 0),
-             o1 * (r + 0.12f) + Vector3(0, -0.05f, 0), o1 * (r - 0.12f) + Vector3(0, -0.05f, 0),
-             o0 * (r - 0.12f) + Vector3(0, 0.12f, 0), o0 * (r + 0.12f) + Vector3(0, 0.12f, 0),
-             o1 * (r + 0.12f) + Vector3(0, 0.12f, 0), o1 * (r - 0.12f) + Vector3(0, 0.12f, 0)});
+    b.Solid({o0 * (r - 0.1f) + Vector3(0, bottom, 0), o0 * (r + 0.1f) + Vector3(0, bottom, 0),
+             o1 * (r + 0.1f) + Vector3(0, bottom, 0), o1 * (r - 0.1f) + Vector3(0, bottom, 0),
+             o0 * (r - 0.1f) + Vector3(0, top, 0), o0 * (r + 0.1f) + Vector3(0, top, 0),
+             o1 * (r + 0.1f) + Vector3(0, top, 0), o1 * (r - 0.1f) + Vector3(0, top, 0)});
   }
   K::Paint(b, glow[tone][0], glow[tone][1], glow[tone][2]);
   K::Cylinder(b, {0, -0.3f, 0}, 0.3f, 0.7f, 10);
