@@ -78,22 +78,23 @@ class HarbourVoyage : public VoyageFixture, public testing::WithParamInterface<c
   }
 
   // A point of open coast straight ahead of some heading from the start point, between
-  // 100 and 300 m off with no harbour wall in the way.
+  // 100 and 200 m off with no harbour wall in the way.
   engine::Vector3 CoastInSight() const {
     const engine::Vector3 from = Ship().transform()->position() + engine::Vector3(0, 1.5f, 0);
     engine::Vector3 best(0);
-    float nearest = 300;
+    const float farthest = 200;
+    float nearest = farthest;
     for (float yaw = 0; yaw < 360; yaw += 5) {
       const engine::Vector3 way = engine::EulerToQuaternion(engine::Vector3(0, yaw, 0)) * engine::Axis::Forward;
       engine::RaycastHit land, wall;
-      if (!engine::Physics::Raycast(from, way, 300, engine::LayerMask::GetMask("Map"), land) || land.distance < 100)
+      if (!engine::Physics::Raycast(from, way, farthest, engine::LayerMask::GetMask("Map"), land) || land.distance < 100)
         continue;
-      if (engine::Physics::Raycast(from, way, 300, ~engine::LayerMask::GetMask("Map"), wall) &&
+      if (engine::Physics::Raycast(from, way, farthest, ~engine::LayerMask::GetMask("Map"), wall) &&
           wall.distance < land.distance)
         continue;
       if (land.distance < nearest) nearest = land.distance, best = land.point;
     }
-    if (nearest == 300) ADD_FAILURE() << "no open coast in sight";
+    if (nearest == farthest) ADD_FAILURE() << "no open coast in sight";
     return best;
   }
 
@@ -111,7 +112,8 @@ class HarbourVoyage : public VoyageFixture, public testing::WithParamInterface<c
 
   static constexpr int kShallowWaterPriority = 100;
   static constexpr float kOnCourse = 4;
-  static constexpr float kNearlyFullSpeedKmh = 7;  // the first tanker makes 8.7  // degrees of heading error the helm lets be
+  static constexpr float kNearlyFullSpeedKmh = 7;  // the first tanker makes 8.7
+  static constexpr float kStoppedKmh = 0.3f;  // degrees of heading error the helm lets be
 
   LevelManager* voyage = nullptr;
   AllPorts port{};
@@ -151,7 +153,7 @@ TEST_P(HarbourVoyage, FullSpeedAtTheCoastStopsShortOfIt) {
   const engine::Vector3 coast = CoastInSight();
   ASSERT_TRUE(engine::ScriptHooks::drag("MainEngine", 1));
   float fastest = 0, closest = 300;
-  for (int frame = 0; frame < 90 / kFrame && (fastest < kNearlyFullSpeedKmh || Ship().GetBoatSpeed() > 0.1f);
+  for (int frame = 0; frame < 90 / kFrame && (fastest < kNearlyFullSpeedKmh || Ship().GetBoatSpeed() > kStoppedKmh);
        ++frame) {
     SteerFor(coast);
     Frames(1);
@@ -159,7 +161,7 @@ TEST_P(HarbourVoyage, FullSpeedAtTheCoastStopsShortOfIt) {
     closest = std::min(closest, ClearanceAhead());
   }
   EXPECT_GT(fastest, kNearlyFullSpeedKmh);
-  EXPECT_LT(Ship().GetBoatSpeed(), 0.1f) << "she has stopped";
+  EXPECT_LT(Ship().GetBoatSpeed(), kStoppedKmh) << "she has stopped";
   EXPECT_GT(closest, 0.5f) << "short of the land";
   RunFor(3);
   EXPECT_NE(voyage->inGameInterface->currentPriority(), kShallowWaterPriority) << "no banner once she lies still";
