@@ -72,7 +72,7 @@ int main() {
     engine::Time::EndFixedStep();
   });
   DamageManager& hull = *ship.engine->damageManager;
-  const double landCheck = MedianMicroseconds([&] { hull.CheckCollisions(*ship.engine->transform(), 20); });
+  const double landCheck = MedianMicroseconds([&] { hull.CheckCollisions(*ship.engine->transform(), ship.engine->transform()->forward() * 5.5f); });
 
   std::printf("ship physics tick (Move + Bullet step), median: %.2f us\n", tick);
   std::printf("land check (4 rays, 24 coast boxes), median:    %.2f us\n", landCheck);

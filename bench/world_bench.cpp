@@ -69,10 +69,10 @@ int main() {
   std::vector<double> checks;
   for (int i = 0; i < 2000; ++i) {
     const auto t = Clock::now();
-    damage.CheckCollisions(*ship->transform(), 10);
+    damage.CheckCollisions(*ship->transform(), ship->transform()->forward() * 2.8f);
     checks.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t).count());
   }
-  const InputLimitation limits = damage.CheckCollisions(*ship->transform(), 0);
+  const InputLimitation limits = damage.CheckCollisions(*ship->transform(), engine::Vector3(0));
 
   const long beforeAllKb = StatusKb("VmRSS");
   start = Clock::now();
