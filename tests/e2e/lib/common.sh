@@ -1,12 +1,12 @@
 # The opening the end-to-end scripts share; source it with the game's path as $1. Sets
 # game, here (the e2e folder), savefile and work (a scratch folder with an empty data
-# folder, removed on exit) and runs in work.
+# folder, removed on exit unless KEEP_WORK is set) and runs in work.
 set -euo pipefail
 game="${1:?usage: $(basename "$0") path/to/marenostrum}"
 here="$(cd "$(dirname "$0")" && pwd)"
 savefile="$here/../../tools/savefile"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+trap '[ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
 mkdir -p "$work/data"
 cd "$work"
 
