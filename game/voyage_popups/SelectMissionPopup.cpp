@@ -43,6 +43,8 @@ void SelectMissionPopup::Fields(engine::FieldVisitor& v) {
   v.Field("closeButton", closeButton);
   v.Field("notice", notice);
   v.Field("noticeText", noticeText);
+  v.Field("portKeyText", portKeyText);
+  v.Field("rigKeyText", rigKeyText);
   v.Field("percentToChangeMission", percentToChangeMission);
 }
 
@@ -63,6 +65,8 @@ void SelectMissionPopup::Start() {
   isOilRig = here != portsList.end() && here->isOilRig;
   SetText(jobsText, TextLoaderManager::GetText(TextIds::Jobs, true));
   SetText(portText, GeneralFunctions::AddSpaceInString(currentPort));
+  SetText(portKeyText, TextLoaderManager::GetText("PortMarker", true));
+  SetText(rigKeyText, TextLoaderManager::GetText("OilRigMarker", true));
   if (auto* n = notice.get()) n->SetActive(false);
 
   std::vector<AllPorts> places;

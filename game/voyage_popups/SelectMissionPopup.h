@@ -34,6 +34,8 @@ class SelectMissionPopup : public GenericPopup {
   // Shown when a job needs a ship that can't be changed to from here.
   engine::Ref<engine::GameObject> notice;
   engine::Ref<engine::ui::Text> noticeText;
+  // The key to the cards' place markers: round for a port, square for an oil rig.
+  engine::Ref<engine::ui::Text> portKeyText, rigKeyText;
 
   void Fields(engine::FieldVisitor& v) override;
   void Start() override;

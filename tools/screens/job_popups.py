@@ -112,11 +112,25 @@ def notice():
     ], position=(0, 96), active=False)
 
 
+def marker_key():
+    """What the cards' place markers mean, under the row of cards."""
+    def entry(name, pin, x):
+        return node(name, rect((0.5, 0.5), size=(360, 50)), [], [
+            node("Pin", rect((0, 0.5), size=(26, 26)), [image(pin, GOLD)], position=(30, 0)),
+            node("Text", rect((0, 0), (1, 1), size=(-64, 0)), [text("", 30, "Bold", MUTED, "MiddleLeft")],
+                 position=(32, 0)),
+        ], position=(x, 0))
+    return node("MarkerKey", rect((0.5, 0), size=(640, 64)), [image(rounded(32), NAVY_GLASS)], [
+        node("Border", stretch(), [image(outline(32, 2), "#F2B13466")]),
+        entry("Port", PORT_PIN, -120), entry("Rig", RIG_PIN, 160)], position=(0, 180))
+
+
 def select_mission_popup():
     component = {"type": "SelectMissionPopup", "missionHolder": "Viewport/MissionHolder", "viewport": "Viewport",
                  "missionElement": "Popups/MissionCard", "cardWidth": CARD_W, "spacing": CARD_SPACING,
                  "leftInset": ROW_INSET, "jobsText": "Title/Jobs", "portText": "Title/Port/Text",
                  "closeButton": "CloseButton", "notice": "Notice", "noticeText": "Notice/Text",
+                 "portKeyText": "MarkerKey/Port/Text", "rigKeyText": "MarkerKey/Rig/Text",
                  "percentToChangeMission": 20}
     holder = node("MissionHolder", rect((0, 0.5), pivot=(0, 0.5), size=(0, CARD_H + 40)), [{
         "type": "HorizontalLayoutGroup", "padding": {"left": ROW_INSET, "right": ROW_INSET, "top": 0, "bottom": 0},
@@ -131,6 +145,7 @@ def select_mission_popup():
              [image("gen:gradient?from=#071526C0&to=#07152600&dir=vertical&size=256", WHITE, "Simple")]),
         board_title(),
         viewport,
+        marker_key(),
         notice(),
         icon_button("CloseButton", ICON_CLOSE, fill=CORAL, size=104, anchor=(1, 1), position=(-76, -76),
                     border="#FFFFFF55"),

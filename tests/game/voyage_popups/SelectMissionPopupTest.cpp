@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "game/missions/MissionProperties.h"
 #include "game/missions/MissionValidator.h"
 #include "game/missions/XPManager.h"
@@ -47,6 +48,9 @@ TEST_F(SelectMissionPopupTest, FirstBoardCannotBeClosedAndReopeningShowsTheSameO
   EXPECT_FALSE(first.closeButton->activeSelf());
   ASSERT_EQ(first.shownCards(), 5);
   for (MissionProperties* card : Cards()) EXPECT_EQ(card->gameObject()->name(), "PortButton");
+  // The key under the cards says which marker is a port and which an oil rig.
+  EXPECT_EQ(first.portKeyText->text(), "PORT");
+  EXPECT_EQ(first.rigKeyText->text(), "OIL RIG");
   const std::vector<MissionInfo> offers = Status().missionInfo;
   CloseBoard(first);
 
