@@ -56,12 +56,7 @@ TEST_F(Voyage, AShipOfAnotherCategoryCancelsTheJobAndStartsAtTheNearestBerth) {
   Boot();
   Status().SetCurrentPort("Valencia");
   Status().SaveMission(true, AllPorts::Athens, 5000, 1800);
-  MyBoat container;
-  container.name = BoatName::Container_Ship_0;
-  container.fuel = MyBoat::fullTank;
-  container.damage = MyBoat::intactHull;
-  Status().BuyBoat(container);
-  Status().SetSelectedBoat(BoatName::Container_Ship_0);
+  SailShip(BoatName::Container_Ship_0);
   LevelManager& voyage = StartVoyage();
   EXPECT_FALSE(Status().ActiveMission());
   engine::Transform* berth = voyage.GetPortsManager()->GetParkingTransform(AllPorts::Valencia);

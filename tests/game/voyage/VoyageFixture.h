@@ -24,5 +24,14 @@ class VoyageFixture : public GameFixture {
     return *voyage;
   }
   static GameStatusTracker& Status() { return *GameManager::Instance()->GameStatus(); }
+  // Buys `boat` with a full tank and a whole hull and makes it the selected ship.
+  static void SailShip(BoatName boat) {
+    MyBoat bought;
+    bought.name = boat;
+    bought.fuel = MyBoat::fullTank;
+    bought.damage = MyBoat::intactHull;
+    Status().BuyBoat(bought);
+    Status().SetSelectedBoat(boat);
+  }
   static void RunFor(float seconds) { Frames(int(seconds / kFrame + 0.5f)); }
 };

@@ -129,12 +129,7 @@ TEST_F(VoyageState, AMissingPopupLeavesTheVoyageSailing) {
 // back, and once the interface is in place again the ship answers its levers.
 TEST_F(VoyageState, TheShipRescuedAfterSinkingSailsAgain) {
   Boot();
-  MyBoat liner;
-  liner.name = BoatName::Cruise_Ship_6;
-  liner.fuel = MyBoat::fullTank;
-  liner.damage = MyBoat::intactHull;
-  Status().BuyBoat(liner);
-  Status().SetSelectedBoat(BoatName::Cruise_Ship_6);
+  SailShip(BoatName::Cruise_Ship_6);
   StartVoyage();  // a tanker's category was current: this first start records the liner's
   LevelManager& level = OpenSea();
   ASSERT_TRUE(Tap("SinkButton"));
