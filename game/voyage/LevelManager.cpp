@@ -301,8 +301,13 @@ void LevelManager::FixedUpdate() {
       input.accelerationEngineFrontPercent = 0;
       input.accelerationEngineBackPercent = 0;
     }
-    boatEngine->Move(input, speedBoostManager->speedLevel, isInteriorCamera, portsManager->GetDistanceToClosestPort(),
-                     0, Hour());
+    // At anchor the ship lies frozen on the berth until the job is paid: nothing the tow
+    // or a resume left in the body may carry it off.
+    if (docking_)
+      boatEngine->FreezeBoat();
+    else
+      boatEngine->Move(input, speedBoostManager->speedLevel, isInteriorCamera,
+                       portsManager->GetDistanceToClosestPort(), 0, Hour());
     waterManager->UpdateWater(GetBoatPosition());
   }
   if ((!isPaused && initialized) || doNotResume) {

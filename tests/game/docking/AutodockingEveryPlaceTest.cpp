@@ -56,6 +56,9 @@ TEST_P(AutodockingAtEveryPlace, TowsTheShipInAndTheJobIsPaid) {
   EXPECT_FALSE(Status().ActiveMission()) << "the job never completed";
   EXPECT_EQ(Status().TotalCoins() - coins, kPrize);
   EXPECT_EQ(Status().GetCurrentPort(), EnumName(place));
+  engine::Transform* berth = level.GetParkingTransform(place);
+  const engine::Vector3 off = level.GetBoatPosition() - berth->position();
+  EXPECT_LT(glm::length(engine::Vector2(off.x, off.z)), 0.5f) << "the ship lies on the berth when paid";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPlace, AutodockingAtEveryPlace, testing::Range(0, EnumCount<AllPorts>()), PlaceName);
