@@ -24,7 +24,7 @@ bool ParseSize(std::string_view text, int& w, int& h) {
 const char* CommandLine::Usage() {
   return "usage: marenostrum [--headless] [--frames N] [--data-dir DIR] [--assets DIR] [--script FILE]\n"
          "                   [--screenshot PNG] [--at-frame N] [--windowed WxH] [--size WxH] [--seed N]\n"
-         "                   [--scene NAME] [--view-port NAME]\n";
+         "                   [--scene NAME] [--view-port NAME] [--hour H] [--weather clear|light|medium|heavy]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv, std::string* error) {
@@ -75,6 +75,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
     } else if (arg == "--view-port") {
       ok = value(v) && !v.empty();
       cl.viewPort = v;
+    } else if (arg == "--hour") {
+      ok = value(v) && ParseNumber(v, cl.hour) && cl.hour >= 0 && cl.hour <= 24;
+    } else if (arg == "--weather") {
+      ok = value(v) && (v == "clear" || v == "light" || v == "medium" || v == "heavy");
+      cl.weather = v;
     } else if (arg == "--seed") {
       ok = value(v) && ParseNumber(v, cl.seed);
     } else {
@@ -86,6 +91,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
       return std::nullopt;
     }
   }
+  static CommandLine kept;
+  kept = cl;
+  started = &kept;
   return cl;
 }
 

@@ -46,6 +46,10 @@ void ParticleSystem::Fields(FieldVisitor& v) {
   v.Field("velocityOverLifetime", velocityOverLifetime);
   v.Field("velocityX", velocityX);
   v.Field("velocityZ", velocityZ);
+  v.Field("stretch", stretch);
+  v.Field("shapeShell", shapeShell);
+  v.Field("fadeIn", fadeIn);
+  v.Field("prewarm", prewarm);
   ui::EnumField(v, "simulationSpace", simulationSpace, kSpaceNames);
   v.Field("maxParticles", maxParticles_);
   MaterialField(v);
@@ -53,7 +57,16 @@ void ParticleSystem::Fields(FieldVisitor& v) {
 }
 
 void ParticleSystem::Awake() {
-  if (playOnAwake) Play();
+  if (!playOnAwake) return;
+  Play();
+  if (prewarm) Prewarm();
+}
+
+void ParticleSystem::Prewarm() {
+  constexpr float kStep = 0.25f;
+  constexpr int kMaxSteps = 2000;
+  for (int i = 0; i < kMaxSteps && float(i) * kStep < startLifetime && particleCount() < maxParticles_; ++i)
+    Simulate(kStep);
 }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
@@ -83,7 +96,7 @@ void ParticleSystem::Emit(int count) {
     const Vector3 disc = Random::insideUnitSphere() * Vector3(1, 0, 1);
     const Vector3 local = glm::normalize(Axis::Up + disc * spread);
     Particle p;
-    p.position = disc * (shapeRadius * 0.5f);
+    p.position = shapeShell > 0 ? local * shapeShell : disc * (shapeRadius * 0.5f);
     p.velocity = local * startSpeed;
     if (world) {
       p.position = transform()->TransformPoint(p.position);
@@ -117,21 +130,35 @@ void ParticleSystem::Simulate(float dt) {
   Emit(due);
 }
 
+void ParticleSystem::StreakAxes(const ViewBasis& view, const Vector3& velocity, float half, Vector3& r,
+                                Vector3& u) const {
+  // Drawn along the motion as the eye sees it, as long as the way covered in `stretch` s.
+  const Vector3 across = velocity - view.forward * glm::dot(velocity, view.forward);
+  const float length = glm::length(across);
+  if (length < 1e-4f) return;
+  const Vector3 along = across / length;
+  u = along * (half + length * stretch * 0.5f);
+  r = glm::cross(view.forward, along) * half;
+}
+
 void ParticleSystem::PrepareDefault(Material& m) const { m.SetMainTexture(TextureLoader::SoftCircle()); }
 
 void ParticleSystem::Build(const ViewBasis& view, Mesh& out) {
   out.Clear();
   const bool world = simulationSpace == SimulationSpace::World;
   const glm::mat4 toWorld = world ? glm::mat4(1) : transform()->localToWorldMatrix();
+  const Vector3 drift = velocityOverLifetime ? Vector3(velocityX, 0, velocityZ) : Vector3(0);
   for (const Particle& p : particles_) {
     const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
     const float half = startSize * (1 + (endSizeScale - 1) * t) * 0.5f;
     const Vector3 c(toWorld * glm::vec4(p.position, 1));
-    const Vector3 r = view.right * half, u = view.up * half;
+    Vector3 r = view.right * half, u = view.up * half;
+    if (stretch > 0) StreakAxes(view, Vector3(toWorld * glm::vec4(p.velocity + drift, 0)), half, r, u);
     const auto base = uint32_t(out.positions.size());
     out.positions.insert(out.positions.end(), {c - r - u, c - r + u, c + r + u, c + r - u});
     out.uvs.insert(out.uvs.end(), {{0, 1}, {0, 0}, {1, 0}, {1, 1}});
-    const Color color = Mix(startColor, endColor, t);
+    Color color = Mix(startColor, endColor, t);
+    if (fadeIn > 0) color.a *= std::min(t / fadeIn, 1.0f);
     out.colors.insert(out.colors.end(), {color, color, color, color});
     out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }

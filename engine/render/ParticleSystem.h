@@ -28,6 +28,10 @@ class ParticleSystem : public DynamicRenderer {
   bool velocityOverLifetime = false;
   float velocityX = 0;       // added along world x and z while enabled, metres per second
   float velocityZ = 0;
+  float shapeShell = 0;      // > 0: born on a dome of this radius, up to shapeAngle off the zenith
+  float fadeIn = 0;          // share of each life spent fading in from clear
+  bool prewarm = false;      // starts as if it had been running a whole life
+  float stretch = 0;         // streaks: seconds of travel each particle is drawn long (rain)
   SimulationSpace simulationSpace = SimulationSpace::Local;
 
   void Fields(FieldVisitor& visitor) override;
@@ -52,6 +56,8 @@ class ParticleSystem : public DynamicRenderer {
   void PrepareDefault(Material& material) const override;
 
  private:
+  void Prewarm();
+  void StreakAxes(const ViewBasis& view, const Vector3& velocity, float half, Vector3& r, Vector3& u) const;
   struct Particle {
     Vector3 position;  // in the simulation space
     Vector3 velocity;

@@ -39,7 +39,8 @@ const std::array<Shader, 6>& All() {
        BlendMode::Opaque,
        {C("_SkyTopColor", {0.13f, 0.33f, 0.66f}), C("_SkyMidColor", {0.38f, 0.6f, 0.86f}),
         C("_SkyEquatorColor", {0.82f, 0.86f, 0.9f}), C("_GroundColor", {0.32f, 0.36f, 0.4f}),
-        F("_SkyExponent", 1), F("_SunSize", 0.04f), C("_SunTint", {1, 0.93f, 0.8f})}},
+        F("_SkyExponent", 1), F("_SunSize", 0.04f), C("_SunTint", {1, 0.93f, 0.8f}), C("_StarColor", Color::Clear()),
+        F("_StarRotation", 0)}},
   }};
   return shaders;
 }

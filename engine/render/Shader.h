@@ -32,6 +32,7 @@ struct ShaderProperty {
 //                _WaveLength _WaveSpeed _SunGlint, the sky mirrored on it
 //   Skybox       procedural sky: _SkyTopColor _SkyMidColor _SkyEquatorColor _GroundColor
 //                _SkyExponent, sun disc _SunSize _SunTint
+//                stars _StarColor (alpha their strength) turned by _StarRotation radians
 class Shader {
  public:
   std::string name;

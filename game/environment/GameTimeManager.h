@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "game/core/TimeSpan.h"
+#include "game/core/enums/Metrics.h"
 
 // The voyage's accelerated clock: 32 game seconds pass for every second of play, so a
 // game day takes 45 minutes. A new game starts at six in the morning.
@@ -18,4 +21,11 @@ class GameTimeManager {
   void UpdateTimeManager(float speedLevel);
   float GetHourOfDay() const;
   TimeSpan GetGameTime() const;
+  // The clock shown to the player, an hour ahead of the hour that lights the world:
+  // "HH:mm" in metric units, "h:mm AM" otherwise.
+  std::string GetTimeOfTheDay(Metrics metrics) const;
+  // 0 while the voyage is paused.
+  float GetDeltaTime() const;
+  void Disable() { initialized = false; }
+  void Enable() { initialized = true; }
 };

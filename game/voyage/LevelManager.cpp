@@ -37,6 +37,8 @@
 #include "game/text/TextIds.h"
 #include "game/text/TextLoaderManager.h"
 #include "game/water/WaterManager.h"
+#include "game/weather/WeatherCommandLine.h"
+#include "game/weather/WeatherManager.h"
 #include "game/world/ports/PortsManager.h"
 #include "game/world/terrain/LandMask.h"
 #include "game/world/terrain/WorldMapTerrain.h"
@@ -73,7 +75,9 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::Start() {
-  gameTimeManager = std::make_unique<GameTimeManager>(GameStatus()->GameTime());
+  const std::optional<float> askedHour = WeatherCommandLine::Hour();
+  gameTimeManager = std::make_unique<GameTimeManager>(
+      askedHour ? WeatherCommandLine::GameTimeAt(*askedHour, GameStatus()->GameTime()) : GameStatus()->GameTime());
   LoadLevel();
   if (!LoadPlayer()) return;
   currentSelectedBoat = GameStatus()->SelectedBoat();
@@ -84,6 +88,7 @@ void LevelManager::Start() {
   LoadCameras();
   cameraInput = std::make_unique<CameraInput>();
   cameraInput->Initialize();
+  InstatntiateWeather();
   waterManager = gameObject()->AddComponent<WaterManager>();
   waterManager->LoadWater(Quality());
   waterManager->SetWaterPosition(GetBoatPosition());
@@ -250,6 +255,7 @@ void LevelManager::SailingFrame() {
   speedBoostManager->UpdateSpeedBoost(portsManager->GetDistanceToClosestPort(),
                                       boatEngine->GetDistanceFromBoatToLand(), portsManager->IsArriving());
   if (gameTimeManager->initialized) gameTimeManager->UpdateTimeManager(speedBoostManager->speedLevel);
+  UpdateWeather();
   inputProperties = userInput->GetUserInput();
   CameraGestures();
   UpdateInterface();
@@ -307,7 +313,8 @@ void LevelManager::FixedUpdate() {
       boatEngine->FreezeBoat();
     else
       boatEngine->Move(input, speedBoostManager->speedLevel, isInteriorCamera,
-                       portsManager->GetDistanceToClosestPort(), 0, Hour());
+                       portsManager->GetDistanceToClosestPort(), weatherManager ? weatherManager->GetRainVolume() : 0,
+                       Hour());
     waterManager->UpdateWater(GetBoatPosition());
   }
   if ((!isPaused && initialized) || doNotResume) {
@@ -687,8 +694,39 @@ void LevelManager::ShakeCamera() {
   if (cameraManager) cameraManager->StartCameraShake();
 }
 
-void LevelManager::IsRaining(bool) {}
-void LevelManager::PrecipitaionLevel(PrecipitationLevel) {}
+void LevelManager::IsRaining(bool val) {
+  if (weatherManager) weatherManager->IsRaining(val);
+}
+
+void LevelManager::PrecipitaionLevel(PrecipitationLevel level) {
+  if (weatherManager) weatherManager->SetPrecipitationLevel(level);
+}
+
+void LevelManager::InstatntiateWeather() {
+  auto original = engine::Resources::LoadTemplate("Light/WeatherObject");
+  engine::GameObject* weather = original ? engine::Instantiate(*original) : nullptr;
+  if (!weather) {
+    // Without its template the voyage still gets a sun: a clear sky, no clouds.
+    engine::Log::Error("The weather \"Light/WeatherObject\" cannot be made; the voyage sails under a clear sky.");
+    weather = engine::GameObject::Create("WeatherObject");
+  }
+  weatherManager = weather->GetComponent<WeatherManager>();
+  if (!weatherManager) weatherManager = weather->AddComponent<WeatherManager>();
+  weatherManager->Initialize(Hour(), GetBoatPosition(), Quality(), GetBoatTransform());
+  WeatherCommandLine::Apply(*weatherManager);
+}
+
+void LevelManager::UpdateWeather() {
+  if (!weatherManager) return;
+  const float hour = Hour();
+  weatherManager->SetDayTime(hour);
+  weatherManager->SetWeather(hour, GetBoatPosition());
+  // Clouds ride with the map, so the speed boost sails past them as past the coast.
+  const engine::Vector3 map = GetMapPosition();
+  weatherManager->transform()->SetPosition({map.x, 0, map.z});
+}
+
+float LevelManager::GetDistanceFromStorm() const { return weatherManager ? weatherManager->GetDistanceFromStorm() : 1; }
 void LevelManager::ChangeCountryAudioClip(CountryName) {}
 
 void LevelManager::ShowCargo(bool val) {

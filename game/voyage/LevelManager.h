@@ -34,6 +34,7 @@ class PortsManager;
 struct PortProperties;
 class SpeedBoostManager;
 class WaterManager;
+class WeatherManager;
 class XPManager;
 
 // The controller of a voyage: builds the sea, the ports, the ship, its cameras and
@@ -127,6 +128,9 @@ class LevelManager : public engine::Component {
   PortsManager* GetPortsManager() const { return portsManager.get(); }
   CameraManager* GetCameraManager() const { return cameraManager.get(); }
   XPManager* GetXPManager() const { return xpManager.get(); }
+  WeatherManager* GetWeatherManager() const { return weatherManager.get(); }
+  // The storm blend of the weather: 1 clear, 0 in a squall.
+  float GetDistanceFromStorm() const;
   const InputProperties& GetInputProperties() const { return inputProperties; }
   // Lights the port buildings' windows after 20:00 and before 07:00.
   void SetBuildingsLights(float hour);
@@ -145,6 +149,8 @@ class LevelManager : public engine::Component {
   void LoadInterface();
   void UpdateInput(bool lights, float acc, float leftSideAcc, float rightSideAcc);
   void LoadCameras();
+  void InstatntiateWeather();
+  void UpdateWeather();
 
   // Ticks.
   void SailingFrame();
@@ -183,6 +189,7 @@ class LevelManager : public engine::Component {
   engine::Ref<PortsManager> portsManager;
   engine::Ref<CameraManager> cameraManager;
   engine::Ref<WaterManager> waterManager;
+  engine::Ref<WeatherManager> weatherManager;
   engine::Ref<SpeedBoostManager> speedBoostManager;
   engine::Ref<XPManager> xpManager;
   ParkingResult parkingResult = ParkingResult::Correct;

@@ -5,7 +5,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
+#include "engine/render/Material.h"
+#include "game/environment/DayTimeLightProperties.h"
+#include "game/environment/GameTimeManager.h"
+#include "game/voyage/LevelManager.h"
 #include "game/water/WaterTiles.h"
+#include "game/weather/WeatherManager.h"
 
 REGISTER_COMPONENT(WaterManager);
 
@@ -31,10 +36,19 @@ void WaterManager::LoadWater(QualityLevel _quality) {
   waterPlane = water;
   waterMaterial = water->GetComponentInChildren<engine::MeshRenderer>(true);
   updateWaterPosition = quality == QualityLevel::Low;
+  const LevelManager* level = LevelManager::Instance();
+  const WeatherManager* weather = level ? level->GetWeatherManager() : nullptr;
+  dayTimeLightProperties = weather ? weather->GetDayTimeLightProperties() : nullptr;
+  updateWaterHorizonColor = dayTimeLightProperties && waterMaterial;
 }
 
 void WaterManager::UpdateWater(const engine::Vector3& position) {
   if (updateWaterPosition) SetWaterPosition(position);
+  if (updateWaterHorizonColor && dayTimeLightProperties && waterMaterial) {
+    const LevelManager* level = LevelManager::Instance();
+    const float hour = level && level->gameTimeManager ? level->gameTimeManager->GetHourOfDay() : 12;
+    waterMaterial->material()->SetColor("_HorizonColor", dayTimeLightProperties->GetWaterHorizonColor(hour));
+  }
 }
 
 void WaterManager::SetWaterPosition(const engine::Vector3& position) {

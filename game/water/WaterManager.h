@@ -10,6 +10,7 @@ namespace engine {
 class GameObject;
 class MeshRenderer;
 }  // namespace engine
+class DayTimeLightProperties;
 
 // The sea of a voyage: one water object chosen by graphics quality. The cheap one is
 // carried along under the ship; the richer ones follow the view by themselves.
@@ -19,6 +20,9 @@ class WaterManager : public engine::Component {
   engine::Ref<engine::GameObject> waterPlane;
   engine::Ref<engine::MeshRenderer> waterMaterial;
   bool updateWaterPosition = false;
+  // Every one of our water templates takes its horizon from the hour: none tints itself.
+  bool updateWaterHorizonColor = false;
+  engine::Ref<DayTimeLightProperties> dayTimeLightProperties;
 
   // The template path for a quality level; an unknown level reads as Medium.
   static std::string WaterTemplate(QualityLevel quality);

@@ -14,6 +14,9 @@ float fogFactor(float d) {
   return uFogParams.w < 2.5 ? exp(-e) : exp(-e * e);
 }
 vec3 applyFog(vec3 c, vec3 world) { return mix(uFogColor, c, fogFactor(distance(world, uCameraPos))); }
+// Fog closing in nearer than a clear day's closes the sky too: a squall is grey overhead
+// and the sea mirrors grey.
+float overcast() { return uFogParams.w > 0.5 ? clamp((2600.0 - uFogParams.y) / 1700.0, 0.0, 0.92) : 0.0; }
 )";
 
 const char* kMeshVertex = R"(
@@ -189,7 +192,7 @@ void main() {
   float fresnel = 0.02 + 0.98 * grazing2 * grazing2 * grazing;
   vec3 reflected = reflect(-toEye, n);
   vec3 r = vec3(reflected.x, abs(reflected.y), reflected.z);
-  vec3 sky = mix(_HorizonColor.rgb, uSkyTop, smoothstep(0.0, 0.5, r.y));
+  vec3 sky = mix(mix(_HorizonColor.rgb, uSkyTop, smoothstep(0.0, 0.5, r.y)), uFogColor, overcast());
   // Looking straight down shows the deep water; the crests let light through.
   float shallow = clamp(vCrest * 0.9 + 0.2, 0.0, 1.0) * (0.3 + 0.7 * facing);
   float daylight = clamp(max(uSunDir.y, 0.0) * 1.5, 0.0, 1.0);
@@ -236,11 +239,23 @@ uniform vec4 _SkyEquatorColor;
 uniform vec4 _GroundColor;
 uniform vec4 _SunTint;
 uniform float _SkyExponent;
+uniform vec4 _StarColor;
+uniform float _StarRotation;
 out vec4 fragColor;
 float hash(vec2 p) {
   p = fract(p * vec2(123.34, 456.21));
   p += dot(p, p + 45.32);
   return fract(p.x * p.y);
+}
+// One star in about one cell in thirty of a grid round the sky, each its own brightness.
+float stars(vec3 d) {
+  float s = sin(_StarRotation), k = cos(_StarRotation);
+  vec3 p = vec3(d.x * k - d.z * s, d.y, d.x * s + d.z * k) * 160.0;
+  vec3 cell = floor(p);
+  float pick = hash(cell.xy + cell.z * 17.13);
+  vec3 centre = cell + 0.5 + (vec3(hash(cell.yz), hash(cell.zx), pick) - 0.5) * 0.5;
+  float point = 1.0 - smoothstep(0.08, 0.3, length(p - centre));
+  return point * step(0.967, pick) * (0.35 + 0.65 * fract(pick * 61.0));
 }
 void main() {
   vec3 d = normalize(vRay);
@@ -253,6 +268,8 @@ void main() {
   float c2 = cosSun * cosSun, c4 = c2 * c2, c12 = c4 * c4 * c4;
   float halo = c12 * 0.22 + exp2(log2(max(cosSun, 1e-6)) * 200.0) * 0.35;
   c += _SunTint.rgb * (halo + disc * 1.6) * smoothstep(-0.04, 0.02, d.y);
+  if (_StarColor.a > 0.004) c += _StarColor.rgb * _StarColor.a * stars(d) * smoothstep(0.02, 0.2, d.y);
+  c = mix(c, uFogColor, overcast() * (1.0 - 0.35 * smoothstep(0.0, 0.8, d.y)));
   c += (hash(gl_FragCoord.xy) - 0.5) / 255.0;  // dither away the banding of slow gradients
   fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
 }
@@ -275,6 +292,6 @@ std::string GLWorldShaders::WaterFragment(bool ripples) {
   return (ripples ? "" : "#define SIMPLE_WATER\n") + Fragment(kWaterFragment, true);
 }
 std::string GLWorldShaders::SkyVertex() { return Vertex(kSkyVertex); }
-std::string GLWorldShaders::SkyFragment() { return Fragment(kSkyFragment, false); }
+std::string GLWorldShaders::SkyFragment() { return Fragment(kSkyFragment, true); }
 
 }  // namespace engine

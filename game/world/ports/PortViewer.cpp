@@ -8,9 +8,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/resources/Resources.h"
+#include "game/environment/DayTimeLightProperties.h"
+#include "game/weather/WeatherCommandLine.h"
+#include "game/weather/WeatherManager.h"
 #include "game/world/ports/PortsManager.h"
 #include "game/world/terrain/WorldMapTerrain.h"
 
@@ -31,6 +36,26 @@ int Refuse(const std::string& message) {
 
 void Frames(int count) {
   for (int i = 0; i < count; ++i) engine::GameLoop::Frame(1 / 60.f);
+}
+
+// The sky and weather of --hour (noon if not given) and --weather round a stand-in for
+// the ship on the deck's spot, the sea's horizon with them.
+void BuildWeather(const Vector3& deck) {
+  auto original = engine::Resources::LoadTemplate("Light/WeatherObject");
+  engine::GameObject* object = original ? engine::Instantiate(*original) : engine::GameObject::Create("WeatherObject");
+  auto* weather = object->GetComponent<WeatherManager>();
+  if (!weather) weather = object->AddComponent<WeatherManager>();
+  engine::GameObject* ship = engine::GameObject::Create("Deck");
+  ship->transform()->SetPosition(deck);
+  const float hour = WeatherCommandLine::Hour().value_or(12);
+  weather->Initialize(hour, deck, QualityLevel::High, ship->transform());
+  WeatherCommandLine::Apply(*weather);
+  weather->SetDayTime(hour);
+  weather->SetWeather(hour, deck);
+  const DayTimeLightProperties* sun = weather->GetDayTimeLightProperties();
+  for (engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>())
+    if (renderer->material()->shader().name == "Water")
+      renderer->material()->SetColor("_HorizonColor", sun->GetWaterHorizonColor(hour));
 }
 
 engine::Transform* BuildMap() {
@@ -63,6 +88,7 @@ int PortViewer::Run(const engine::CommandLine& options) {
   engine::Transform* origin = ports->GetPortTransform(*place);
   if (!berth || !start || !origin) return Refuse("--view-port: " + options.viewPort + " is missing from PortProperties");
   ports->UpdatePorts(berth->position());
+  BuildWeather(start->position());
 
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return Refuse("--view-port: the PortView scene has no main camera");
