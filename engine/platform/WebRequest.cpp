@@ -12,7 +12,7 @@ namespace {
 
 struct Job {
   std::shared_ptr<WebRequest> request;
-  float timeout;
+  WebRequest::Call call;
   std::vector<uint8_t> data;
   std::string error;
   long code = 0;
@@ -32,16 +32,28 @@ void Perform(Job& job) {
     job.error = "cannot start a download";
     return;
   }
-  curl_easy_setopt(curl, CURLOPT_URL, job.request->url().c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  const WebRequest::Call& call = job.call;
+  curl_easy_setopt(curl, CURLOPT_URL, call.url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, call.method == "GET" ? "http,https,file" : "http,https");
   curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(job.timeout * 1000));
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(call.timeoutSeconds * 1000));
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &job.data);
+  if (call.method == "GET") {
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+  } else {
+    // A call that changes something is never repeated at another address.
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, call.method.c_str());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, call.body.data());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(call.body.size()));
+  }
+  curl_slist* headers = nullptr;
+  for (const std::string& header : call.headers) headers = curl_slist_append(headers, header.c_str());
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   const CURLcode result = curl_easy_perform(curl);
+  curl_slist_free_all(headers);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &job.code);
   if (result != CURLE_OK)
     job.error = curl_easy_strerror(result);
@@ -110,23 +122,30 @@ class Worker {
   bool stopping_ = false;
 };
 
-bool AllowedScheme(const std::string& url) {
+bool AllowedScheme(const WebRequest::Call& call) {
   for (const char* scheme : {"http://", "https://", "file://"})
-    if (url.rfind(scheme, 0) == 0) return true;
+    if (call.url.rfind(scheme, 0) == 0) return call.method == "GET" || scheme[0] == 'h';
   return false;
 }
 
 }  // namespace
 
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, float timeoutSeconds) {
-  auto request = std::make_shared<WebRequest>(url);
-  if (!AllowedScheme(url)) {
-    request->Complete({}, url.empty() ? "no address" : "unsupported address " + url, 0);
+  Call call;
+  call.url = url;
+  call.timeoutSeconds = timeoutSeconds;
+  return Send(std::move(call));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Send(Call call) {
+  auto request = std::make_shared<WebRequest>(call.url);
+  if (!AllowedScheme(call)) {
+    request->Complete({}, call.url.empty() ? "no address" : "unsupported address " + call.url, 0);
     return request;
   }
   Job job;
   job.request = request;
-  job.timeout = timeoutSeconds;
+  job.call = std::move(call);
   Worker::Get().Enqueue(std::move(job));
   return request;
 }

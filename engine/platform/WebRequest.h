@@ -16,8 +16,20 @@ namespace engine {
 //   if (request->failed()) ...
 class WebRequest {
  public:
+  // A call to a web service: any method, extra headers ("Name: value") and a body.
+  struct Call {
+    std::string method = "GET";
+    std::string url;
+    std::vector<std::string> headers;
+    std::string body;
+    float timeoutSeconds = 20;  // the whole call, connecting included
+  };
+
   // http, https and file addresses only; anything else fails at once.
   static std::shared_ptr<WebRequest> Get(const std::string& url, float timeoutSeconds = 20);
+  // As Get, for any method (file addresses only with GET). An answer of 400 or more
+  // fails, its body kept in data().
+  static std::shared_ptr<WebRequest> Send(Call call);
 
   bool isDone() const { return done_; }
   bool failed() const { return done_ && !error_.empty(); }

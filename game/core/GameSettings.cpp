@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/JsonFieldReader.h"
 
@@ -12,6 +13,17 @@ namespace {
 std::optional<GameSettings>& Loaded() {
   static std::optional<GameSettings> settings;
   return settings;
+}
+
+// The data folder's own settings file, laid over the packaged one key by key.
+void ApplyLocalOverrides(nlohmann::json& json) {
+  const std::string path = engine::Application::persistentDataPath() + "/settings.json";
+  if (!engine::FileSystem::Exists(path)) return;
+  const auto local = nlohmann::json::parse(engine::FileSystem::ReadText(path).value_or(""), nullptr, false);
+  if (local.is_object())
+    json.update(local);
+  else
+    engine::Log::Error(path + ": not a JSON object; ignored");
 }
 
 GameSettings Read() {
@@ -23,6 +35,7 @@ GameSettings Read() {
     engine::Log::Error("settings: not a JSON object; using the defaults");
     return settings;
   }
+  ApplyLocalOverrides(json);
   engine::JsonFieldReader reader(json, "settings", [](const std::string& where, const std::string& what) {
     engine::Log::Error(where + ": " + what);
   });
@@ -34,6 +47,9 @@ GameSettings Read() {
   reader.Field("privacyPolicyUrl", settings.privacyPolicyUrl);
   reader.Field("storeDeveloperPageUrl", settings.storeDeveloperPageUrl);
   reader.Field("storeRatingUrl", settings.storeRatingUrl);
+  reader.Field("cloudSaveUrl", settings.cloudSaveUrl);
+  reader.Field("cloudSaveEnabled", settings.cloudSaveEnabled);
+  reader.Field("cloudTimeoutSeconds", settings.cloudTimeoutSeconds);
   reader.ReportUnreadMembers();
   return settings;
 }

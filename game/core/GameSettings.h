@@ -2,8 +2,9 @@
 #include <string>
 
 // Addresses and keys that belong to the deployment, not the code: read from the
-// resource "settings" (assets/settings.json). A missing or bad file gives the
-// defaults (all empty: no promotion request).
+// resource "settings" (assets/settings.json); a "settings.json" in the data folder
+// overrides its keys (a player's own cloud service, a test's). A missing or bad file
+// gives the defaults (all empty: no promotion request, no cloud save).
 struct GameSettings {
   std::string promoDescriptorUrl;
   // Pages the about, exit and rating popups open.
@@ -14,6 +15,10 @@ struct GameSettings {
   std::string privacyPolicyUrl;
   std::string storeDeveloperPageUrl;
   std::string storeRatingUrl;
+  // The cloud-save service: https, or http to this machine only.
+  std::string cloudSaveUrl;
+  bool cloudSaveEnabled = false;
+  float cloudTimeoutSeconds = 10;
 
   static const GameSettings& Get();
   // Opens one of the pages above in the browser; an empty address is only logged.

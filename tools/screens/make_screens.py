@@ -213,6 +213,7 @@ def main():
     __import__("harbor_interface").write_harbor_interface(ASSETS)
     __import__("service_popups").write_all(ASSETS)
     __import__("job_popups").write_all(ASSETS)
+    __import__("cloud_popups").write_all(ASSETS)
 
 
 if __name__ == "__main__":
