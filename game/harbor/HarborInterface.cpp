@@ -1,50 +1,180 @@
 #include "game/harbor/HarborInterface.h"
 
+#include <chrono>
+
+#include "engine/core/GameObject.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldVisitor.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundLoaderManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStatusTracker.h"
 #include "game/core/SceneNames.h"
+#include "game/core/TimeManager.h"
+#include "game/core/TimeManagerWrapper.h"
+#include "game/harbor/HarborManager.h"
 #include "game/missions/NumberText.h"
 #include "game/screens/AssetsLoaderManager.h"
 #include "game/screens/ScreenParts.h"
+#include "game/text/TextLoaderManager.h"
 #include "game/voyage/LevelManager.h"
 
 REGISTER_COMPONENT(HarborInterface);
 
 using Self = HarborInterface;
 
+namespace {
+
+constexpr TimeSpan kTimeToWatchRewardedVideo = std::chrono::hours{6};
+
+std::string Upper(TextIds id) { return TextLoaderManager::GetText(id, true); }
+
+}  // namespace
+
 void Self::Fields(engine::FieldVisitor& v) {
   v.Field("coinsValueText", coinsValueText);
   v.Field("creditsValueText", creditsValueText);
   v.Field("xpValueText", xpValueText);
+  v.Field("changeBoatText", changeBoatText);
+  v.Field("customizeText", customizeText);
+  v.Field("mapText", mapText);
+  v.Field("watchText", watchText);
+  v.Field("progressText", progressText);
+  v.Field("photoText", photoText);
+  v.Field("sosText", sosText);
+  v.Field("subscribeText", subscribeText);
+  v.Field("returnText", returnText);
+  v.Field("newBoatSymbol", newBoatSymbol);
+  v.Field("noticeText", notice.text);
 }
 
 void Self::Start() {
-  // Back in the harbor, the voyage may pause and resume again.
+  RefreshTopBar();
+  // Back in the harbor, the voyage may pause and resume again (a photo session ends here).
   if (LevelManager* level = LevelManager::Instance()) level->doNotResume = false;
-  UpdateTopBar();
+  SetCaptions();
+  if (HarborManager* harbor = HarborManager::Instance()) harbor->MoveCameraInPosition(CameraPosition::Default);
+  onCanWatchRewardedVideo.Add(this, &Self::CanWatchRewardedVideo);
+  CheckRewardedVideoTimer();
+  GameStatusTracker* status = GameStatus();
+  if (status->buyBoatCategoryMissing) {
+    AssetsLoader()->Load("BuyBoatInterface", LoadingType::Interface, InterfaceLoadingType::UseInterfaceAnimation,
+                         false);
+  }
+  SetActive(newBoatSymbol, status->NewBoatToShow());
 }
 
-void Self::UpdateTopBar() {
+void Self::OnDestroy() {
+  onCanWatchRewardedVideo.RemoveAll(this);
+  GenericInterfaceController::OnDestroy();
+}
+
+void Self::SetCaptions() {
+  SetText(changeBoatText, Upper(TextIds::ChangeBoat));
+  SetText(customizeText, Upper(TextIds::CustomizeBoat));
+  SetText(mapText, Upper(TextIds::Map));
+  SetText(progressText, Upper(TextIds::Statistics));
+  SetText(photoText, TextLoaderManager::GetText("Photo", true));
+  SetText(sosText, Upper(TextIds::Rescue));
+  SetText(subscribeText, Upper(TextIds::Subscribe));
+  SetText(returnText, TextLoaderManager::GetText("BackToSea", true));
+}
+
+void Self::RefreshTopBar() {
   GameStatusTracker* status = GameStatus();
   SetText(coinsValueText, NumberText::Grouped(status->TotalCoins()));
   SetText(creditsValueText, NumberText::Grouped(status->TotalCredits()));
   SetText(xpValueText, NumberText::Grouped(status->TotalXP()));
 }
 
+void Self::CheckRewardedVideoTimer() {
+  TimeManager* timer = GameManager::Instance()->TimeManagerWrapper()->CreateNewTimeManager(
+      kVideoTimer, kTimeToWatchRewardedVideo, [this](const std::string& name) { ReadyToWatchRewardedVideo(name); },
+      false);
+  rewardedVideoTimeManager = timer;
+  if (timer && timer->CheckIfExistInSave()) {
+    InvokeRepeating("ShowRemainingTime", [this] { ShowRemainingTime(); }, 0, 0.3f);
+    timer->InitWriteInSave();
+    SetText(watchText, "");
+  } else {
+    if (timer) timer->TimeExipre();
+    SetText(watchText, Upper(TextIds::Watch) + " " + Upper(TextIds::Video));
+  }
+}
+
+void Self::CanWatchRewardedVideo() {
+  CancelInvoke("ShowRemainingTime");
+  SetText(watchText, Upper(TextIds::Watch) + " " + Upper(TextIds::Video));
+}
+
+void Self::ReadyToWatchRewardedVideo(const std::string&) { TriggerCanWatchRewardedVideoEvent(); }
+
+void Self::RenewTimeManager(bool val) {
+  rewardedVideoTimeManager = GameManager::Instance()->TimeManagerWrapper()->CreateNewTimeManager(
+      kVideoTimer, kTimeToWatchRewardedVideo, [this](const std::string& name) { ReadyToWatchRewardedVideo(name); },
+      val);
+  InvokeRepeating("ShowRemainingTime", [this] { ShowRemainingTime(); }, 0, 0.3f);
+  SetText(watchText, "");
+}
+
+void Self::ShowRemainingTime() {
+  if (rewardedVideoTimeManager) SetText(watchText, rewardedVideoTimeManager->GetRemainingTime());
+}
+
+void Self::Tap() { SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false); }
+
 void Self::PerformClickActions(engine::GameObject* button, int id) {
   GenericInterfaceController::PerformClickActions(button, id);
   const std::string& name = button->name();
-  if (name == "BackButton" || name == "ReturnButton") {
+  LevelManager* level = LevelManager::Instance();
+  if (name == "PhotoButton") {
+    Tap();
+    DisableButtons();
+    AssetsLoaderManager::stopAnimation = true;
+    AssetsLoader()->Load("InGameInterface", LoadingType::Interface, InterfaceLoadingType::UseLoadingScreen, false);
+    if (level) level->StartTakingPicture();
+  } else if (name == "BackButton" || name == "ReturnButton") {
     ReturnToVoyage();
-  } else if (name == "MapButton") {
-    AssetsLoader()->Load("MapPopup", this);
+  } else if (name == "SosButton") {
+    notice.OpenPopup("SOSPopup", this);
+  } else if (name == "FacebookButton") {
+    Tap();
+  } else if (name == "SubscribeButton") {
+    Tap();
+    notice.OpenPopup("SubscribePopup", this);
+  } else if (name == "ProgressButton") {
+    Tap();
+    notice.OpenPopup("StatisticsPopup", this);
+  } else if (name == "CreditsButton" || name == "CoinsButton") {
+    Tap();
+    notice.OpenPopup("CoinsShopPopup", this);
   } else if (name == "MainMenuButton") {
+    Tap();
+    SoundLoader()->StopFxSounds();
     DisableButtons();
     AssetsLoader()->Load(std::string(EnumName(SceneNames::Harbor)), "TitleScreenInterface",
                          InterfaceLoadingType::UseLoadingScreen, false);
+  } else if (name == "ChangeBoatButton") {
+    Tap();
+    DisableButtons();
+    AssetsLoader()->Load("BuyBoatInterface", LoadingType::Interface, InterfaceLoadingType::UseInterfaceAnimation,
+                         false);
+  } else if (name == "CustomizeButton") {
+    Tap();
+    if (engine::Resources::HasTemplate("Interfaces/CustomizeInterface")) {
+      DisableButtons();
+      AssetsLoader()->Load("CustomizeInterface", LoadingType::Interface, InterfaceLoadingType::UseInterfaceAnimation,
+                           false);
+    } else {
+      notice.Show(TextLoaderManager::GetText("NotAvailableYet", true), this);
+    }
+  } else if (name == "MapButton") {
+    Tap();
+    notice.OpenPopup("MapPopup", this);
+  } else if (name == "WatchVideoButton") {
+    Tap();
+    notice.OpenPopup("DailyRewardPopup", this);
   }
 }
 
@@ -56,5 +186,10 @@ void Self::ReturnToVoyage() {
 
 void Self::PopupWasClosed(const std::string& name) {
   GenericInterfaceController::PopupWasClosed(name);
-  UpdateTopBar();
+  RefreshTopBar();
+  LevelManager* level = LevelManager::Instance();
+  if (name == "SOSPopup" && level && level->SOS) {
+    level->SOS = false;
+    ReturnToVoyage();
+  }
 }

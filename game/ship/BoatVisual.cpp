@@ -152,10 +152,7 @@ int Scaled(int cap, float share) { return int(float(cap) * share); }
 
 }  // namespace
 
-void BoatVisual::InitalizeBoat(const UpgradeVisual& upgradeVisual, float /*minRpm*/, float _maxRpm,
-                               QualityLevel quality) {
-  UpdateVisualUpgrades(upgradeVisual);
-  for (auto& splash : anchorSplashParticle) SetActive(splash, false);
+void BoatVisual::PlaceWakes() {
   const float wakeHeight = (instinatiatePosition ? instinatiatePosition->localPosition().y : 0) + kWakeAboveWaterline;
   for (auto* wake : {trailMainParticleSystem.get(), trailParticleSystem.get()}) {
     if (!wake) continue;
@@ -163,6 +160,30 @@ void BoatVisual::InitalizeBoat(const UpgradeVisual& upgradeVisual, float /*minRp
     p.y = wakeHeight;
     wake->transform()->SetLocalPosition(p);
   }
+}
+
+void BoatVisual::PrepareBoatForHarbor(QualityLevel quality) {
+  qualityLevel = quality;
+  SetActive(floatingDebris, false);
+  if (anchorAnimator) anchorAnimator->SetEnabled(false);
+  SetActive(sparkleParticle, false);
+  if (anchorCamera) anchorCamera->SetEnabled(false);
+  for (auto& splash : anchorSplashParticle) SetActive(splash, false);
+  for (auto& smoke : smokeParticleSystem)
+    if (smoke) smoke->gameObject()->SetActive(false);
+  if (smokeDamageParticleSystem) smokeDamageParticleSystem->gameObject()->SetActive(false);
+  SetActive(cargoObject, false);
+  // The voyage makes its cameras from these; on show they would draw over the harbor's.
+  for (BoatCamera& camera : boatCameras) SetActive(camera.camera, false);
+  ActivateLights(false);
+  PlaceWakes();
+}
+
+void BoatVisual::InitalizeBoat(const UpgradeVisual& upgradeVisual, float /*minRpm*/, float _maxRpm,
+                               QualityLevel quality) {
+  UpdateVisualUpgrades(upgradeVisual);
+  for (auto& splash : anchorSplashParticle) SetActive(splash, false);
+  PlaceWakes();
   maxRpm = _maxRpm > 0 ? _maxRpm : 1;
   if (anchorCamera) anchorCamera->SetEnabled(false);
   qualityLevel = quality;

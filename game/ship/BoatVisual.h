@@ -93,6 +93,10 @@ class BoatVisual : public engine::Component {
   // maximum, damage the hull's remaining life.
   void UpdateVisual(float rpm, float damage, bool updateAnchor, float boatSteering, bool isInteriorCamera,
                     bool lightsOn, bool boatInCollision, float speed, float distance, float _rainVolume, float hour);
+  // Harbor: a still ship on show, with no effects, cargo, lights or ship cameras.
+  void PrepareBoatForHarbor(QualityLevel quality);
+  // One frame of bobbing.
+  void Buoyancy();
   void SetAnchorTrigger(AnchorPhase phase);
   void ShowSparkleParticle(bool val, const engine::Vector3& pos);
   // The model settles and heels over; SosBoat puts it back upright on the water.
@@ -110,7 +114,7 @@ class BoatVisual : public engine::Component {
 
  private:
   void UpdateParticles(float rpm, float damage);
-  void Buoyancy();
+  void PlaceWakes();
   void SetWakeAndBowWaves(bool on);
   engine::Routine Sink();
 

@@ -10,6 +10,7 @@
 #include "game/core/GameStatusTracker.h"
 #include "game/core/SettingsManager.h"
 #include "game/harbor/BuyBoatManager.h"
+#include "game/harbor/HarborManager.h"
 #include "game/online/FbFunctions.h"
 #include "game/screens/AssetsLoaderManager.h"
 #include "game/screens/ScreenParts.h"
@@ -36,6 +37,10 @@ void Self::Fields(engine::FieldVisitor& v) {
 
 void Self::Start() {
   facebookManager = GameManager::Instance()->FbFunctions();
+  if (HarborManager* harbor = HarborManager::Instance()) {
+    harbor->ShowHarbor(true);
+    harbor->InstantiateBoat(BoatName::Tanker_Ship_0, true);
+  }
   UpdateTexts();
   if (GameManager::Instance()->SettingsManager()->autoSet) Invoke("StartFPSCounter", [this] { StartFPSCounter(); }, 0.2f);
 }
@@ -64,6 +69,9 @@ void Self::MakeActions() {
 
 void Self::PopupWasClosed(const std::string& name) {
   GenericInterfaceController::PopupWasClosed(name);
+  // The settings may have changed the quality.
+  if (HarborManager* harbor = HarborManager::Instance())
+    harbor->RefreshScene(GameManager::Instance()->SettingsManager()->QualityLevel());
   UpdateTexts();
 }
 

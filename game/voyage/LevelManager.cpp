@@ -96,6 +96,7 @@ void LevelManager::Start() {
   speedBoostManager = gameObject()->AddComponent<SpeedBoostManager>();
   speedBoostManager->Initialize(GameStatus()->BoatSpeedBoost(), GameStatus()->SpeedBoostCategory());
   tutorialIsActive = GameStatus()->CanShow(ShowOneTime::TutorialAnchor);
+  voyageHarbor.Load();
   if (GameStatus()->GetBoatCategory() != GameStatus()->GetMissionCategory()) SOSBoat(true);
   initialized = true;
   LogVoyageStart();
@@ -643,7 +644,8 @@ void LevelManager::OpenHarbor() {
 
 void LevelManager::ActivateHarbor() {
   AssetsLoaderManager::onMiddleTransitionReached.Remove(this, &LevelManager::ActivateHarbor);
-  // The harbor's own showcase is not built yet: the paused voyage stays in view.
+  voyageHarbor.Open(GameStatus()->SelectedBoat(), mapTerrain.get(), waterManager.get(),
+                    cameraManager ? cameraManager->GetActiveCamera() : nullptr);
 }
 
 void LevelManager::DisableHarbor() {
@@ -653,6 +655,7 @@ void LevelManager::DisableHarbor() {
 
 void LevelManager::DeactivateHarbor() {
   AssetsLoaderManager::onMiddleTransitionReached.Remove(this, &LevelManager::DeactivateHarbor);
+  voyageHarbor.Close(mapTerrain.get(), waterManager.get(), cameraManager ? cameraManager->GetActiveCamera() : nullptr);
   LoadInterface();
   ChangeBoat();
 }
@@ -665,10 +668,56 @@ void LevelManager::InterfaceAnimationDone(const engine::AnimatorStateInfo& state
     inGameInterface = current->GetComponent<InGameInterface>();
 }
 
-// Only the livery can change until ships can be bought in the harbor.
 void LevelManager::ChangeBoat() {
   if (!boatEngine) return;
-  boatEngine->ApplyVisual(GameStatus()->GetMyBoatVisualUpgrade(GameStatus()->SelectedBoat()));
+  GameStatusTracker* status = GameStatus();
+  const bool waiting = status->missionCategoryMissing != MissionInfo{};
+  if (status->SelectedBoat() == currentSelectedBoat) {
+    boatEngine->ApplyVisual(status->GetMyBoatVisualUpgrade(currentSelectedBoat));
+    if (waiting) {
+      // The player went to the harbor for the job's ship and came back without it.
+      status->missionCategoryMissing = {};
+      SelectMission();
+    }
+    return;
+  }
+  ReplaceBoat();
+  if (status->GetBoatCategory() != currentSelectedBoatCategory) {
+    if (waiting && status->GetBoatCategory() == status->boatCategoryMissing) {
+      TakeWaitingMission();
+    } else {
+      SOSBoat(true);
+      IsRaining(false);
+    }
+    status->missionCategoryMissing = {};
+  }
+  if (status->ActiveMission()) {
+    RefreshParkingSpots(status->GetDestinationPort());
+    ShowCargo(true);
+  }
+}
+
+void LevelManager::ReplaceBoat() {
+  if (cameraManager) cameraManager->DestroyAllCameras();
+  // At once: the old ship's tank and hull must be gone before the new ones exist.
+  engine::DestroyImmediate(boatEngine->gameObject());
+  if (!LoadPlayer()) return;
+  LoadCameras();
+}
+
+void LevelManager::TakeWaitingMission() {
+  GameStatusTracker* status = GameStatus();
+  const MissionInfo& mission = status->missionCategoryMissing;
+  status->SaveMission(true, mission.portName, mission.prize, int(mission.distance));
+  if (xpManager) {
+    xpManager->bonusXP = int(mission.distance / 10);
+    xpManager->SetMissionXP(int(mission.distance / 10));
+    status->SetMissionXP(xpManager->MissionXP());
+    status->SetBonusXP(xpManager->bonusXP);
+  }
+  SaveCheckpoint();
+  RefreshSelectMissionSpots();
+  status->SaveGameStatus(false);
 }
 void LevelManager::StartTakingPicture() {}
 

@@ -16,6 +16,7 @@
 #include "game/core/enums/ParkingResult.h"
 #include "game/core/enums/PrecipitationLevel.h"
 #include "game/core/enums/QualityLevel.h"
+#include "game/harbor/VoyageHarbor.h"
 
 namespace engine {
 class Transform;
@@ -95,6 +96,8 @@ class LevelManager : public engine::Component {
   void SkipToDestination();
 
   // Harbor and screenshots.
+  // The game clock's hour of day.
+  float Hour() const;
   void OpenHarbor();
   void DisableHarbor();
   void StartTakingPicture();
@@ -161,7 +164,6 @@ class LevelManager : public engine::Component {
   void TimedChecks();
   void CheckPorts();
   void CheckShallowWater();
-  float Hour() const;
 
   // One line a scripted test can compare with the save.
   void LogVoyageStart() const;
@@ -171,6 +173,9 @@ class LevelManager : public engine::Component {
   void DeactivateHarbor();
   void InterfaceAnimationDone(const engine::AnimatorStateInfo& state);
   void ChangeBoat();
+  // The player chose another ship in the harbor: the voyage goes on with it.
+  void ReplaceBoat();
+  void TakeWaitingMission();
   void TutorialAnchor();
   void RadarManager_onPortLimitReached();
   void RemoveDestinationImage();
@@ -192,6 +197,7 @@ class LevelManager : public engine::Component {
   engine::Ref<WeatherManager> weatherManager;
   engine::Ref<SpeedBoostManager> speedBoostManager;
   engine::Ref<XPManager> xpManager;
+  VoyageHarbor voyageHarbor;
   ParkingResult parkingResult = ParkingResult::Correct;
   float parkingAngle = 0;
   std::unique_ptr<IUserInput> userInput;

@@ -192,13 +192,6 @@ def main_scene():
     ]}
 
 
-def harbor_scene():
-    return {"objects": [
-        {"name": "SkyBackdrop", "components": [{"type": "SkyBackdrop"}]},
-        *layers(),
-    ]}
-
-
 def main():
     write(os.path.join(ASSETS, "Interfaces", "TitleScreenInterface.json"), title_screen())
     for name, make in [("NewGamePopup", new_game_popup), ("ExitPopup", exit_popup), ("AboutPopup", about_popup),
@@ -207,7 +200,7 @@ def main():
     write(os.path.join(ASSETS, "Loading", "LoadingPrefab.json"), loading_screen())
     write(os.path.join(ASSETS, "Loading", "PopupBg.json"), popup_background())
     write(os.path.join(ASSETS, "Scenes", "MainScene.json"), main_scene())
-    write(os.path.join(ASSETS, "Scenes", "Harbor.json"), harbor_scene())
+    __import__("harbor_scene").write_all(ASSETS, layers())
     __import__("map_popup").write_all(ASSETS)
     __import__("in_game_interface").write_in_game_interface(ASSETS)
     __import__("harbor_interface").write_harbor_interface(ASSETS)

@@ -1,0 +1,49 @@
+#include "game/harbor/HarborNotice.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/screens/AssetsLoaderManager.h"
+#include "game/screens/GenericInterfaceController.h"
+#include "game/text/TextLoaderManager.h"
+
+namespace {
+
+constexpr const char* kShop = "CoinsShopPopup";
+
+bool PopupExists(const std::string& name) { return engine::Resources::HasTemplate("Popups/" + name); }
+
+}  // namespace
+
+void HarborNotice::OpenPopup(const std::string& popupName, GenericInterfaceController* parent) {
+  if (PopupExists(popupName)) {
+    GameManager::Instance()->AssetsLoader()->Load(popupName, parent);
+    return;
+  }
+  engine::Log::Info("The harbor has no " + popupName + " to open.");
+  Show(TextLoaderManager::GetText("NotAvailableYet", true), parent);
+}
+
+void HarborNotice::NotEnough(bool coins, GenericInterfaceController* parent) {
+  engine::Log::Info(std::string("Not enough ") + (coins ? "coins" : "credits") + " for the purchase.");
+  if (PopupExists(kShop)) {
+    GameManager::Instance()->AssetsLoader()->Load(kShop, parent);
+    return;
+  }
+  Show(TextLoaderManager::GetText(coins ? "NotEnoughCoins" : "NotEnoughCredits", true), parent);
+}
+
+void HarborNotice::Show(const std::string& message, GenericInterfaceController* owner) {
+  if (!text) return;
+  text->SetText(message);
+  engine::GameObject* panel = text->transform()->parent() ? text->transform()->parent()->gameObject() : nullptr;
+  if (!panel) return;
+  panel->SetActive(true);
+  engine::Ref<engine::GameObject> shown = panel;
+  owner->CancelInvoke("HideNotice");
+  owner->Invoke("HideNotice", [shown] {
+    if (shown) shown->SetActive(false);
+  }, kShowSeconds);
+}
