@@ -30,10 +30,12 @@ Color Gradient::Evaluate(float time) const {
 }
 
 bool Gradient::IsValid() const {
-  return std::all_of(keys.begin(), keys.end(), [](const Key& k) {
+  const bool finite = std::all_of(keys.begin(), keys.end(), [](const Key& k) {
     return std::isfinite(k.time) && std::isfinite(k.color.r) && std::isfinite(k.color.g) && std::isfinite(k.color.b) &&
            std::isfinite(k.color.a);
   });
+  const bool sorted = std::is_sorted(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+  return finite && sorted;
 }
 
 void Gradient::Fields(FieldVisitor& v) { v.Field("keys", keys); }

@@ -19,7 +19,7 @@ class Gradient {
   std::vector<Key> keys;  // sorted by time
 
   Color Evaluate(float time) const;
-  // False when a key is not finite: such a ramp must not reach the renderer.
+  // False when a key is not finite or the keys are out of order: such a ramp must not reach the renderer.
   bool IsValid() const;
   void Fields(FieldVisitor& visitor);
 };

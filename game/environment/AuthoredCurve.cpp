@@ -15,5 +15,11 @@ float AuthoredCurve::Evaluate(float time) const {
 }
 
 bool AuthoredCurve::IsValid() const {
-  return std::all_of(keys.begin(), keys.end(), [](const engine::Vector2& k) { return std::isfinite(k.x) && std::isfinite(k.y); });
+  const bool finite =
+      std::all_of(keys.begin(), keys.end(), [](const engine::Vector2& k) { return std::isfinite(k.x) && std::isfinite(k.y); });
+  // Two keys at one time would give the smooth curve an infinite slope.
+  const bool rising = std::adjacent_find(keys.begin(), keys.end(), [](const engine::Vector2& a, const engine::Vector2& b) {
+                        return b.x <= a.x;
+                      }) == keys.end();
+  return finite && rising;
 }

@@ -12,7 +12,7 @@ class AuthoredCurve {
   std::vector<engine::Vector2> keys;  // sorted by time
 
   float Evaluate(float time) const;
-  // False when a key is not finite: such a curve must not reach the renderer.
+  // False when a key is not finite or the times do not rise: such a curve must not reach the renderer.
   bool IsValid() const;
   void Fields(engine::FieldVisitor& v) { v.Field("keys", keys); }
 

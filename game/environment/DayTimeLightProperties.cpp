@@ -75,7 +75,7 @@ void DayTimeLightProperties::UseClearNoon() {
 
 void DayTimeLightProperties::Initialize(float hour, float stormDistance, QualityLevel quality) {
   mainLight = GetComponent<engine::Light>();
-  if (!HasValidData()) {
+  if (!fixedNoon_ && !HasValidData()) {
     engine::Log::Error(std::string("The sun \"") + kResource +
                        "\" has a missing, empty or non-finite curve or gradient; the sky stays clear at noon.");
     UseClearNoon();

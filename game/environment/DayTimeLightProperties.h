@@ -48,10 +48,11 @@ class DayTimeLightProperties : public engine::Component {
   static float SunPitch(float hour, float curveValue);
   // True once the data was found broken and replaced by the clear noon.
   bool IsFixedNoon() const { return fixedNoon_; }
+  // The clear noon in place of the authored day, for a sun whose template is missing.
+  void UseClearNoon();
 
  private:
   bool HasValidData() const;
-  void UseClearNoon();
   // A hour and blend the data can be read at: noon and clear when broken, in range always.
   float SafeHour(float hour) const;
   float SafeDistance(float distance) const;

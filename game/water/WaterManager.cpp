@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
@@ -53,6 +54,11 @@ void WaterManager::UpdateWater(const engine::Vector3& position) {
 
 void WaterManager::SetWaterPosition(const engine::Vector3& position) {
   if (waterPlane) waterPlane->transform()->SetPosition({position.x, 0, position.z});
+}
+
+void WaterManager::TintHorizons(const engine::Color& horizon) {
+  for (engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>())
+    if (renderer->material()->shader().name == "Water") renderer->material()->SetColor("_HorizonColor", horizon);
 }
 
 void WaterManager::ShowWaterPlane(bool val) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "game/core/enums/QualityLevel.h"
 
@@ -32,4 +33,6 @@ class WaterManager : public engine::Component {
   void UpdateWater(const engine::Vector3& position);
   void SetWaterPosition(const engine::Vector3& position);
   void ShowWaterPlane(bool val);
+  // Every sea of the loaded scenes takes this horizon: for a look-around with no voyage.
+  static void TintHorizons(const engine::Color& horizon);
 };

@@ -15,7 +15,7 @@ void PoolingManager::Initialize(engine::Transform* parent) {
 bool PoolingManager::Add(const WeatherCloudsProperties& original) {
   auto made = engine::Resources::LoadTemplate(original.cloudPrefab);
   if (!made) {
-    engine::Log::Error("PoolingManager: the cloud \"" + original.cloudPrefab + "\" cannot be made; it is left out.");
+    engine::Log::Warning("PoolingManager: the cloud \"" + original.cloudPrefab + "\" is left out.");
     return false;
   }
   engine::GameObject* cloud = engine::Instantiate(*made, cloudParent.get());

@@ -57,7 +57,8 @@ void WeatherManager::Fields(engine::FieldVisitor& v) {
 engine::GameObject* WeatherManager::Make(const std::string& path, engine::Transform* parent, const char* what) {
   auto made = path.empty() ? nullptr : engine::Resources::LoadTemplate(path);
   if (!made) {
-    engine::Log::Error(std::string("WeatherManager: the ") + what + " \"" + path + "\" cannot be made; it is left out.");
+    // The resource loader has named what is wrong with the file.
+    engine::Log::Warning(std::string("WeatherManager: the ") + what + " \"" + path + "\" is left out.");
     return nullptr;
   }
   return engine::Instantiate(*made, parent);
@@ -109,7 +110,10 @@ void WeatherManager::LoadSun(float currentHour, QualityLevel quality) {
   }
   directionalLightObject = sun;
   dayTimeLightProperties = sun->GetComponent<DayTimeLightProperties>();
-  if (!dayTimeLightProperties) dayTimeLightProperties = sun->AddComponent<DayTimeLightProperties>();
+  if (!dayTimeLightProperties) {
+    dayTimeLightProperties = sun->AddComponent<DayTimeLightProperties>();
+    dayTimeLightProperties->UseClearNoon();
+  }
   dayTimeLightProperties->Initialize(currentHour, 1, quality);
 }
 
@@ -257,6 +261,7 @@ void WeatherManager::MakeItRain() {
       targetRippleParticle = maxRippleParticle;
       targetSplashParticle = maxSplashParticle;
       targetRainVolume = 1;
+      shower = {maxRainParticle, maxRippleParticle, maxSplashParticle};
     }
     const LevelManager* level = LevelManager::Instance();
     const Vector3 velocity = level ? level->GetBoatVelocity() : Vector3(0);
@@ -272,11 +277,19 @@ void WeatherManager::MakeItRain() {
     lastSetPrecipitations = false;
   }
   if (currentRainParticle == targetRainParticle) return;
+  // The ramps run at the rates of the shower's own level: a level changed mid-shower must
+  // not stretch its fade-out.
   const float dt = engine::Time::deltaTime() / moveTowardsTime;
-  currentRainParticle = MoveTowards(currentRainParticle, targetRainParticle, maxRainParticle * dt);
-  currentRippleParticle = MoveTowards(currentRippleParticle, targetRippleParticle, maxRippleParticle * dt);
-  currentSplashParticle = MoveTowards(currentSplashParticle, targetSplashParticle, maxSplashParticle * dt);
+  currentRainParticle = MoveTowards(currentRainParticle, targetRainParticle, shower.rain * dt);
+  currentRippleParticle = MoveTowards(currentRippleParticle, targetRippleParticle, shower.ripple * dt);
+  currentSplashParticle = MoveTowards(currentSplashParticle, targetSplashParticle, shower.splash * dt);
   rainVolume = MoveTowards(rainVolume, targetRainVolume, dt);
+  if (currentRainParticle == targetRainParticle) {
+    // All four ramp alike and arrive together; rounding must not leave the others short for good.
+    currentRippleParticle = targetRippleParticle;
+    currentSplashParticle = targetSplashParticle;
+    rainVolume = targetRainVolume;
+  }
   if (rippleEmitter) rippleEmitter->SetMaxParticles(int(currentRippleParticle));
   if (splashEmitter) splashEmitter->SetMaxParticles(int(currentSplashParticle));
   const bool show = currentRainParticle != 0;

@@ -111,6 +111,10 @@ class WeatherManager : public engine::Component {
   engine::Vector3 BoatPosition() const;
   static float MaxFor(const std::vector<PrecipitationsParticle>& table, PrecipitationLevel level);
 
+  struct Caps {
+    float rain = 0, ripple = 0, splash = 0;
+  };
+  Caps shower;  // the caps the current or last shower started with
   bool isRaining = false;
   PrecipitationLevel precipitaionLevel = PrecipitationLevel::Light;
   engine::Ref<engine::Transform> boatTransform;

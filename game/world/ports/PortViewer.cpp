@@ -8,12 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/resources/Resources.h"
 #include "game/environment/DayTimeLightProperties.h"
+#include "game/water/WaterManager.h"
 #include "game/weather/WeatherCommandLine.h"
 #include "game/weather/WeatherManager.h"
 #include "game/world/ports/PortsManager.h"
@@ -52,10 +51,7 @@ void BuildWeather(const Vector3& deck) {
   WeatherCommandLine::Apply(*weather);
   weather->SetDayTime(hour);
   weather->SetWeather(hour, deck);
-  const DayTimeLightProperties* sun = weather->GetDayTimeLightProperties();
-  for (engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>())
-    if (renderer->material()->shader().name == "Water")
-      renderer->material()->SetColor("_HorizonColor", sun->GetWaterHorizonColor(hour));
+  WaterManager::TintHorizons(weather->GetDayTimeLightProperties()->GetWaterHorizonColor(hour));
 }
 
 engine::Transform* BuildMap() {
