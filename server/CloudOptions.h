@@ -10,7 +10,7 @@ struct CloudOptions {
   int port = 8750;
   std::string sqlitePath = "marenostrum-cloud.db";
   std::string postgres;  // a libpq connection string; empty = SQLite
-  int threads = 32;
+  int threads = 64;  // a call waiting on a commit holds one
   std::string certFile, keyFile;  // both set = HTTPS
   int sessionHours = 24 * 30;
 

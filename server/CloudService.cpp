@@ -1,6 +1,7 @@
 #include "server/CloudService.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
@@ -72,6 +73,12 @@ CloudService::CloudService(CloudStore& store, const CloudOptions& options) : sto
   }
   const int threads = options.threads;
   server_->new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
+  // The library listens with a backlog of 5, which drops connections when many players
+  // arrive at once; the listening socket is remembered here and given a full one after binding.
+  server_->set_socket_options([this](socket_t socket) {
+    httplib::default_socket_options(socket);
+    listenSocket_ = socket;
+  });
   server_->set_payload_max_length(kMaxBody);
   server_->set_read_timeout(10, 0);
   server_->set_write_timeout(10, 0);
@@ -97,10 +104,12 @@ void CloudService::Routes() {
 bool CloudService::Bind() {
   if (options_.port == 0) {
     port_ = server_->bind_to_any_port(options_.host);
-    return port_ > 0;
+  } else if (server_->bind_to_port(options_.host, options_.port)) {
+    port_ = options_.port;
   }
-  port_ = options_.port;
-  return server_->bind_to_port(options_.host, options_.port);
+  // Listening again on a listening socket only changes its backlog.
+  if (port_ > 0 && listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
+  return port_ > 0;
 }
 
 void CloudService::Listen() { server_->listen_after_bind(); }
@@ -118,10 +127,10 @@ void CloudService::SignIn(const httplib::Request& request, httplib::Response& re
     Refuse(response, 400, "deviceSecret must be 32 to 128 lowercase hex digits");
     return;
   }
-  const std::string playerId = store_.PlayerForDevice(Secrets::Sha256Hex(secret), Secrets::RandomHex(16));
   const std::string sessionId = Secrets::RandomHex(16), sessionSecret = Secrets::RandomHex(32);
   const int64_t expiresAt = UnixSeconds() + int64_t(options_.sessionHours) * 3600;
-  store_.AddSession(sessionId, {playerId, Secrets::Sha256Hex(sessionSecret), expiresAt});
+  const std::string playerId = store_.SignIn(Secrets::Sha256Hex(secret), Secrets::RandomHex(16), sessionId,
+                                             {"", Secrets::Sha256Hex(sessionSecret), expiresAt});
   Answer(response, 200,
          json{{"playerId", playerId}, {"sessionToken", sessionId + "." + sessionSecret}, {"expiresAt", expiresAt}});
 }

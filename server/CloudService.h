@@ -48,4 +48,5 @@ class CloudService {
   CloudOptions options_;
   std::unique_ptr<httplib::Server> server_;
   int port_ = 0;
+  int listenSocket_ = -1;
 };

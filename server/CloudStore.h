@@ -17,8 +17,10 @@ class CloudStore {
   using Entries = std::map<std::string, std::string>;
 
   virtual ~CloudStore() = default;
-  // The player the device belongs to; a device seen for the first time becomes `newPlayerId`.
-  virtual std::string PlayerForDevice(const std::string& deviceHash, const std::string& newPlayerId) = 0;
+  // Opens a session for the player the device belongs to, in one write; a device seen
+  // for the first time becomes `newPlayerId`. Returns the player.
+  virtual std::string SignIn(const std::string& deviceHash, const std::string& newPlayerId,
+                             const std::string& sessionId, Session session) = 0;
   virtual void AddSession(const std::string& sessionId, const Session& session) = 0;
   virtual std::optional<Session> FindSession(const std::string& sessionId) = 0;
   virtual Entries GetData(const std::string& playerId) = 0;

@@ -31,47 +31,21 @@ Result Run(PGconn* conn, const char* sql, const std::vector<std::string>& params
 
 }  // namespace
 
-// One pooled connection for the length of a call; a broken one is reset before use.
-class PostgresStore::Lease {
+// A pooled connection for the length of a call; a broken one is reset before use.
+class PostgresStore::Lease : public ConnectionPool<PGconn>::Lease {
  public:
-  explicit Lease(PostgresStore& store) : store_(store) {
-    std::unique_lock lock(store_.mutex_);
-    store_.released_.wait(lock, [this] { return !store_.idle_.empty(); });
-    conn_ = store_.idle_.back();
-    store_.idle_.pop_back();
-    lock.unlock();
-    if (PQstatus(conn_) != CONNECTION_OK) PQreset(conn_);
+  explicit Lease(PostgresStore& store) : ConnectionPool<PGconn>::Lease(store.pool_) {
+    if (PQstatus(get()) != CONNECTION_OK) PQreset(get());
   }
-  ~Lease() {
-    std::lock_guard lock(store_.mutex_);
-    store_.idle_.push_back(conn_);
-    store_.released_.notify_one();
-  }
-  PGconn* get() const { return conn_; }
-
- private:
-  PostgresStore& store_;
-  PGconn* conn_ = nullptr;
 };
 
-PostgresStore::PostgresStore(const std::string& connection, int poolSize) : connection_(connection) {
-  try {
-    for (int i = 0; i < std::max(1, poolSize); ++i) {
-      all_.push_back(Connect());
-      idle_.push_back(all_.back());
-    }
-    // Several statements at once: only the simple protocol takes them, and there is nothing to bind.
-    Result schema(PQexec(all_.front(), kSchema), PQclear);
-    if (PQresultStatus(schema.get()) != PGRES_COMMAND_OK)
-      throw std::runtime_error(std::string("postgres: ") + PQerrorMessage(all_.front()));
-  } catch (...) {
-    for (PGconn* conn : all_) PQfinish(conn);
-    throw;
-  }
-}
-
-PostgresStore::~PostgresStore() {
-  for (PGconn* conn : all_) PQfinish(conn);
+PostgresStore::PostgresStore(const std::string& connection, int poolSize)
+    : connection_(connection), pool_([](PGconn* conn) { PQfinish(conn); }) {
+  for (int i = 0; i < std::max(1, poolSize); ++i) pool_.Add(Connect());
+  // Several statements at once: only the simple protocol takes them, and there is nothing to bind.
+  Result schema(PQexec(pool_.any(), kSchema), PQclear);
+  if (PQresultStatus(schema.get()) != PGRES_COMMAND_OK)
+    throw std::runtime_error(std::string("postgres: ") + PQerrorMessage(pool_.any()));
 }
 
 PGconn* PostgresStore::Connect() const {
@@ -84,19 +58,32 @@ PGconn* PostgresStore::Connect() const {
   return conn;
 }
 
-std::string PostgresStore::PlayerForDevice(const std::string& deviceHash, const std::string& newPlayerId) {
+namespace {
+
+const char* const kInsertSession =
+    "INSERT INTO sessions (session_id, secret_hash, player_id, expires_at) VALUES ($1, $2, $3, $4)";
+
+}  // namespace
+
+std::string PostgresStore::SignIn(const std::string& deviceHash, const std::string& newPlayerId,
+                                  const std::string& sessionId, Session session) {
   Lease conn(*this);
-  Run(conn.get(), "INSERT INTO devices (device_hash, player_id) VALUES ($1, $2) ON CONFLICT DO NOTHING",
-      {deviceHash, newPlayerId});
-  const Result found = Run(conn.get(), "SELECT player_id FROM devices WHERE device_hash = $1", {deviceHash});
+  // One statement, so one commit: the device's player, made if new, and its session.
+  const Result found = Run(conn.get(),
+                           "WITH added AS (INSERT INTO devices (device_hash, player_id) VALUES ($1, $2) "
+                           "ON CONFLICT DO NOTHING RETURNING player_id), "
+                           "player AS (SELECT player_id FROM added UNION ALL "
+                           "SELECT player_id FROM devices WHERE device_hash = $1 LIMIT 1) "
+                           "INSERT INTO sessions (session_id, secret_hash, player_id, expires_at) "
+                           "SELECT $3, $4, player_id, $5 FROM player RETURNING player_id",
+                           {deviceHash, newPlayerId, sessionId, session.secretHash, std::to_string(session.expiresAt)});
   if (PQntuples(found.get()) != 1) throw std::runtime_error("postgres: device row missing");
   return PQgetvalue(found.get(), 0, 0);
 }
 
 void PostgresStore::AddSession(const std::string& sessionId, const Session& session) {
   Lease conn(*this);
-  Run(conn.get(), "INSERT INTO sessions (session_id, secret_hash, player_id, expires_at) VALUES ($1, $2, $3, $4)",
-      {sessionId, session.secretHash, session.playerId, std::to_string(session.expiresAt)});
+  Run(conn.get(), kInsertSession, {sessionId, session.secretHash, session.playerId, std::to_string(session.expiresAt)});
 }
 
 std::optional<CloudStore::Session> PostgresStore::FindSession(const std::string& sessionId) {

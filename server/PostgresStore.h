@@ -1,10 +1,8 @@
 #pragma once
-#include <condition_variable>
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "server/CloudStore.h"
+#include "server/ConnectionPool.h"
 
 struct pg_conn;
 
@@ -14,9 +12,9 @@ struct pg_conn;
 class PostgresStore : public CloudStore {
  public:
   PostgresStore(const std::string& connection, int poolSize);
-  ~PostgresStore() override;
 
-  std::string PlayerForDevice(const std::string& deviceHash, const std::string& newPlayerId) override;
+  std::string SignIn(const std::string& deviceHash, const std::string& newPlayerId, const std::string& sessionId,
+                     Session session) override;
   void AddSession(const std::string& sessionId, const Session& session) override;
   std::optional<Session> FindSession(const std::string& sessionId) override;
   Entries GetData(const std::string& playerId) override;
@@ -27,8 +25,5 @@ class PostgresStore : public CloudStore {
   pg_conn* Connect() const;
 
   std::string connection_;
-  std::mutex mutex_;
-  std::condition_variable released_;
-  std::vector<pg_conn*> idle_;
-  std::vector<pg_conn*> all_;
+  ConnectionPool<pg_conn> pool_;
 };
