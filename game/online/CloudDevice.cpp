@@ -1,5 +1,6 @@
 #include "game/online/CloudDevice.h"
 
+#include <filesystem>
 #include <random>
 
 #include "engine/core/Log.h"
@@ -29,6 +30,13 @@ std::string CloudDevice::Secret() {
   }
   const std::string secret = NewSecret();
   std::string error;
-  if (!engine::FileSystem::WriteAtomic(path, secret, &error)) engine::Log::Error("CloudDevice: " + error);
+  if (!engine::FileSystem::WriteAtomic(path, secret, &error)) {
+    engine::Log::Error("CloudDevice: " + error);
+    return secret;
+  }
+  // Whoever reads it can play as this player: for this user's eyes only.
+  std::error_code ignored;
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               ignored);
   return secret;
 }

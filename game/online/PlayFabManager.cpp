@@ -1,5 +1,7 @@
 #include "game/online/PlayFabManager.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -43,7 +45,8 @@ void PlayFabManager::TriggerCloudOperation(Operation operation, ResultOperation 
 
 CloudClient PlayFabManager::Client() const {
   const GameSettings& settings = GameSettings::Get();
-  return CloudClient(settings.cloudSaveUrl, settings.cloudTimeoutSeconds);
+  // Never without a limit: a call that may wait forever would leave the popup waiting forever.
+  return CloudClient(settings.cloudSaveUrl, std::clamp(settings.cloudTimeoutSeconds, 0.1f, 60.f));
 }
 
 bool PlayFabManager::Ready(Operation operation) {

@@ -41,9 +41,11 @@ TEST(SqliteWriter, AFailingWriteInABatchIsUndoneAloneAndThrowsToItsCaller) {
   EXPECT_EQ(refused, kWrites / 4);
 
   sqlite3* reader = SqliteStatement::Open(path);
-  SqliteStatement rows(reader, "SELECT n FROM t ORDER BY n");
   std::vector<int64_t> kept;
-  while (rows.Step()) kept.push_back(rows.Integer(0));
+  {
+    SqliteStatement rows(reader, "SELECT n FROM t ORDER BY n");
+    while (rows.Step()) kept.push_back(rows.Integer(0));
+  }
   sqlite3_close(reader);
   ASSERT_EQ(kept.size(), size_t(kWrites - kWrites / 4));
   for (int64_t n : kept) EXPECT_NE(n % 4, 0) << n;

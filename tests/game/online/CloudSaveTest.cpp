@@ -1,6 +1,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -61,9 +62,9 @@ struct RogueServer {
 
 class CloudSave : public ScreenFixture {
  protected:
-  void UseCloudAt(const std::string& url, bool enabled = true) {
-    data.Write("settings.json", "{\"cloudSaveUrl\": \"" + url + "\", \"cloudSaveEnabled\": " +
-                                    (enabled ? "true" : "false") + ", \"cloudTimeoutSeconds\": 0.4}");
+  void UseCloudAt(const std::string& url, float timeoutSeconds = 0.3f) {
+    data.Write("settings.json", "{\"cloudSaveUrl\": \"" + url + "\", \"cloudSaveEnabled\": true, " +
+                                    "\"cloudTimeoutSeconds\": " + std::to_string(timeoutSeconds) + "}");
     GameSettings::Reload();
   }
 
@@ -145,16 +146,18 @@ TEST_F(CloudSave, LoadWithNothingSavedLogsNoUserDataAndChangesNothing) {
 // Each fault ends in FAILED with the reason in words, the local save untouched, and no
 // frame held up by the network.
 TEST_F(CloudSave, AServiceThatIsDownSlowOrTalksNonsenseFailsWithinTheTimeout) {
+  const auto slow = [](httplib::Response& r) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    r.set_content("{}", "application/json");
+  };
   struct Case {
     const char* what;
     std::function<void(httplib::Response&)> answer;  // null: nothing listens
+    float timeoutSeconds = 0.3f;
   } cases[] = {
       {"down", nullptr},
-      {"slow",
-       [](httplib::Response& r) {
-         std::this_thread::sleep_for(std::chrono::seconds(1));
-         r.set_content("{}", "application/json");
-       }},
+      {"slow", slow},
+      {"slow, with no time limit set", slow, 0},
       {"garbage", [](httplib::Response& r) { r.set_content("<html>hello</html>", "text/html"); }},
       {"a server error", [](httplib::Response& r) { r.status = 500; }},
   };
@@ -166,7 +169,7 @@ TEST_F(CloudSave, AServiceThatIsDownSlowOrTalksNonsenseFailsWithinTheTimeout) {
       rogue = std::make_unique<RogueServer>(c.answer);
       url = rogue->url();
     }
-    UseCloudAt(url);
+    UseCloudAt(url, c.timeoutSeconds);
     if (Title())
       RestartToTitle();
     else
@@ -211,9 +214,12 @@ TEST_F(CloudSave, ADamagedCloudCopyIsRefusedAndChangesNothing) {
 }
 
 TEST_F(CloudSave, WithoutAServiceTheCloudPopupSaysSoAndOffersNothing) {
-  for (const std::string url : {"", "http://cloud.example"}) {
-    SCOPED_TRACE(url);
-    UseCloudAt(url);
+  for (const char* settings : {R"({"cloudSaveUrl": "", "cloudSaveEnabled": true})",
+                               R"({"cloudSaveUrl": "http://cloud.example", "cloudSaveEnabled": true})",
+                               R"({"cloudSaveUrl": "https://cloud.example", "cloudSaveEnabled": false})"}) {
+    SCOPED_TRACE(settings);
+    data.Write("settings.json", settings);
+    GameSettings::Reload();
     if (Title())
       RestartToTitle();
     else
@@ -225,6 +231,20 @@ TEST_F(CloudSave, WithoutAServiceTheCloudPopupSaysSoAndOffersNothing) {
     EXPECT_TRUE(Tap("CloseButton"));
     EXPECT_TRUE(WaitForTitleUsable());
   }
+}
+
+TEST_F(CloudSave, TheDeviceSecretIsMadeOnceKeptPrivateAndRenewedWhenDamaged) {
+  namespace fs = std::filesystem;
+  const std::string secret = CloudDevice::Secret();
+  EXPECT_EQ(secret.size(), 64u);
+  EXPECT_EQ(secret.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(CloudDevice::Secret(), secret);
+  EXPECT_EQ(fs::status(data / CloudDevice::fileName).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  data.Write(CloudDevice::fileName, "short");
+  const std::string renewed = CloudDevice::Secret();
+  EXPECT_NE(renewed, secret);
+  EXPECT_EQ(renewed.size(), 64u);
 }
 
 TEST_F(CloudSave, ServerTimeComesFromTheService) {
