@@ -115,6 +115,11 @@ bool ScriptPlayer::Step(const nlohmann::json& step, size_t index) {
     Frames(1);
     return true;
   }
+  if (step.contains("type")) {
+    Input::AddText(Text(step, "type"));
+    Frames(1);
+    return true;
+  }
   if (step.contains("drag")) {
     const std::string name = Text(step, "drag");
     if (!step.contains("to") || !step["to"].is_number()) return Fail(index, "a drag needs a number \"to\"");

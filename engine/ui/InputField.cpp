@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/TextInput.h"
 #include "engine/input/Input.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldVisitor.h"
@@ -63,6 +64,7 @@ void InputField::ActivateInputField() {
   if (focused_ || !IsInteractable()) return;
   focused_ = true;
   blinkClock_ = 0;
+  TextInput::Start();
   EventSystem::Get().SetSelected(gameObject());
   ShowText();
 }
@@ -70,6 +72,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
+  TextInput::Stop();
   if (EventSystem::Get().selected() == gameObject()) EventSystem::Get().SetSelected(nullptr);
   ShowText();
   onEndEdit.Invoke(text_);

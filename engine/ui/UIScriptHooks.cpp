@@ -2,9 +2,11 @@
 #include <map>
 
 #include "engine/app/ScriptHooks.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Affine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ColorPicker.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -43,9 +45,14 @@ Vector2 CentreOf(const GameObject& object) {
     Input::TouchDown(finger, CentreOf(*button->gameObject()));
     return true;
   };
+  // A slider goes to the value; a colour picker to that hue at full colour.
   ScriptHooks::drag = [](const std::string& name, float value) {
-    Slider* slider = FindSlider(name);
-    return slider && DragSlider(*slider, value);
+    if (Slider* slider = FindSlider(name)) return DragSlider(*slider, value);
+    GameObject* object = GameObject::Find(name);
+    ColorPicker* picker = object ? object->GetComponent<ColorPicker>() : nullptr;
+    if (!picker) return false;
+    picker->SetHsv({value, 1, 1});
+    return true;
   };
   return true;
 }();

@@ -127,6 +127,7 @@ def harbor_interface():
 def write_harbor_interface(assets):
     write(os.path.join(assets, "Interfaces", "HarborInterface.json"), harbor_interface())
     __import__("buy_boat_interface").write_buy_boat_interface(assets)
+    __import__("customize_interfaces").write_all(assets)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,76 @@
+#include "game/harbor/CustomizeScreen.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/FieldVisitor.h"
+#include "engine/ui/Text.h"
+#include "game/audio/SoundLoaderManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameStatusTracker.h"
+#include "game/core/SceneNames.h"
+#include "game/missions/NumberText.h"
+#include "game/screens/AssetsLoaderManager.h"
+#include "game/screens/ScreenParts.h"
+
+using Self = CustomizeScreen;
+
+void Self::Fields(engine::FieldVisitor& v) {
+  v.Field("coinsValueText", coinsValueText);
+  v.Field("creditsValueText", creditsValueText);
+  v.Field("xpValueText", xpValueText);
+  v.Field("noticeText", notice.text);
+}
+
+void Self::Start() { RefreshTopBar(); }
+
+void Self::RefreshTopBar() {
+  GameStatusTracker* status = GameStatus();
+  SetText(coinsValueText, NumberText::Grouped(status->TotalCoins()));
+  SetText(creditsValueText, NumberText::Grouped(status->TotalCredits()));
+  SetText(xpValueText, NumberText::Grouped(status->TotalXP()));
+}
+
+void Self::Tap() { SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false); }
+
+bool Self::Pay(int price) {
+  GameStatusTracker* status = GameStatus();
+  if (price <= 0 || status->TotalCredits() < price) {
+    notice.NotEnough(false, this);
+    return false;
+  }
+  status->SetTotalCredits(status->TotalCredits() - price);
+  RefreshTopBar();
+  return true;
+}
+
+void Self::LoadInterface(const char* name) {
+  DisableButtons();
+  AssetsLoader()->Load(name, LoadingType::Interface, InterfaceLoadingType::UseInterfaceAnimation, false);
+}
+
+void Self::PerformClickActions(engine::GameObject* button, int id) {
+  GenericInterfaceController::PerformClickActions(button, id);
+  const std::string& name = button->name();
+  if (name == "BackButton") {
+    Tap();
+    Discard();
+    LoadInterface("HarborInterface");
+  } else if (name == "CreditsButton" || name == "CoinsButton") {
+    Tap();
+    notice.OpenPopup("CoinsShopPopup", this);
+  } else if (name == "MainMenuButton") {
+    Tap();
+    DisableButtons();
+    AssetsLoader()->Load(std::string(EnumName(SceneNames::Harbor)), "TitleScreenInterface",
+                         InterfaceLoadingType::UseLoadingScreen, false);
+  } else if (name == "ProgressButton") {
+    Tap();
+    notice.OpenPopup("StatisticsPopup", this);
+  } else {
+    ScreenActions(name);
+  }
+}
+
+void Self::PopupWasClosed(const std::string& name) {
+  GenericInterfaceController::PopupWasClosed(name);
+  RefreshTopBar();
+}
