@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     running = &service;
+    // A player who hangs up mid-answer must not end the service.
+    std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGINT, StopOnSignal);
     std::signal(SIGTERM, StopOnSignal);
     // The first line says where it listens, so a script that asked for port 0 can find it.

@@ -58,7 +58,14 @@ bool PlayFabManager::Ready(Operation operation) {
   return false;
 }
 
+void PlayFabManager::Succeed(Operation operation, const std::string& logLine) {
+  signedInAgain_ = false;
+  TriggerCloudOperation(operation, ResultOperation::Success);
+  engine::Log::Info(logLine);
+}
+
 void PlayFabManager::Fail(Operation operation, const std::string& logLine, const std::string& reason) {
+  signedInAgain_ = false;
   engine::Log::Error(logLine);
   engine::Log::Error(reason);
   if (lastFailure.empty()) lastFailure = kNoAnswer;
@@ -97,16 +104,20 @@ void PlayFabManager::LoginFacebookSucces(const CloudClient::Session& result) {
 }
 
 void PlayFabManager::LoginFacebookFail(const std::string& error) {
+  signedInAgain_ = false;
   engine::Log::Error("CLOUD LOGIN FAILED");
   engine::Log::Error(error);
   lastFailure = kNoAnswer;
   TriggerCloudOperation(Operation::Login, ResultOperation::Fail);
 }
 
-void PlayFabManager::ForgetSessionIfRefused(const engine::WebRequest& answer) {
-  if (answer.responseCode() != 401) return;
+bool PlayFabManager::SignInAgain(const engine::WebRequest& answer) {
+  if (answer.responseCode() != 401 || signedInAgain_) return false;
+  signedInAgain_ = true;
   playFabID.clear();
   sessionToken_.clear();
+  StartCoroutine(Login());
+  return true;
 }
 
 engine::Routine PlayFabManager::Login() {
@@ -134,12 +145,10 @@ engine::Routine PlayFabManager::Save() {
   const auto answer = Client().UpdateUserData({playFabID, sessionToken_}, {{saveCloudFileName, *value}});
   co_await answer->Wait();
   if (answer->failed()) {
-    ForgetSessionIfRefused(*answer);
-    Fail(Operation::Save, "SAVE ON CLOUD FAILLLLLLLLLLLL", CloudClient::ErrorOf(*answer));
+    if (!SignInAgain(*answer)) Fail(Operation::Save, "SAVE ON CLOUD FAILLLLLLLLLLLL", CloudClient::ErrorOf(*answer));
     co_return;
   }
-  TriggerCloudOperation(Operation::Save, ResultOperation::Success);
-  engine::Log::Info("SAVE ON CLOUD SUCCESSSSSSSS");
+  Succeed(Operation::Save, "SAVE ON CLOUD SUCCESSSSSSSS");
 }
 
 engine::Routine PlayFabManager::Load() {
@@ -148,8 +157,7 @@ engine::Routine PlayFabManager::Load() {
   std::string error;
   const std::optional<CloudClient::Entries> entries = CloudClient::ReadUserData(*answer, error);
   if (!entries) {
-    ForgetSessionIfRefused(*answer);
-    Fail(Operation::Load, "LOAD FROM CLOUD FAILLLLLLLLLLLLLL", error);
+    if (!SignInAgain(*answer)) Fail(Operation::Load, "LOAD FROM CLOUD FAILLLLLLLLLLLLLL", error);
     co_return;
   }
   const auto saved = entries->find(saveCloudFileName);
@@ -165,8 +173,7 @@ engine::Routine PlayFabManager::Load() {
     }
     GameManager::Instance()->GameStatus()->SetUserSavedProperties(*record);
   }
-  TriggerCloudOperation(Operation::Load, ResultOperation::Success);
-  engine::Log::Info("LOAD FROM CLOUD SUCCESSSSSSSS");
+  Succeed(Operation::Load, "LOAD FROM CLOUD SUCCESSSSSSSS");
 }
 
 void PlayFabManager::GetServerTime(std::function<void(const std::string&)> onFailed,

@@ -44,15 +44,18 @@ class PlayFabManager : public engine::Component {
   CloudClient Client() const;
   // Stops the operation in Fail when cloud save is off; true when it may go on.
   bool Ready(Operation operation);
+  void Succeed(Operation operation, const std::string& logLine);
   void Fail(Operation operation, const std::string& logLine, const std::string& reason);
   engine::Routine Login();
   engine::Routine Save();
   engine::Routine Load();
   engine::Routine ServerTime(std::function<void(const std::string&)> onFailed,
                              std::function<void(std::chrono::system_clock::time_point)> onSuccess);
-  // A refused token means the session ended: the next operation signs in again.
-  void ForgetSessionIfRefused(const engine::WebRequest& answer);
+  // A refused token means the session ended (it ran out, the service was moved): sign in
+  // again and repeat the operation, once. False when the failure is of another kind.
+  bool SignInAgain(const engine::WebRequest& answer);
 
   std::string sessionToken_;
   bool signingIn_ = false;
+  bool signedInAgain_ = false;
 };

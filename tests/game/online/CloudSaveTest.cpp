@@ -1,4 +1,5 @@
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "game/screens/ScreenFixture.h"
 #include "game/text/TextLoaderManager.h"
 #include "server/CloudService.h"
+#include "server/SqliteStatement.h"
 #include "server/SqliteStore.h"
 
 namespace {
@@ -128,6 +130,23 @@ TEST_F(CloudSave, SaveThenLoadRestoresTheSavedRecordOverLaterProgress) {
   // The same device signed in once and stayed the same player.
   EXPECT_EQ(LoggedCount("CLOUD LOGIN FAILED"), 0);
   EXPECT_TRUE(data.Has(CloudDevice::fileName));
+}
+
+// The service forgot the session (moved to a new database, the session ran out): the
+// game signs in again and the save goes through, without the player noticing.
+TEST_F(CloudSave, ASessionTheServiceNoLongerKnowsSignsInAgainOnce) {
+  LocalCloud cloud;
+  UseCloudAt(cloud.url());
+  BootToTitle();
+  ASSERT_EQ(RunCloudOperation("SaveGameButton"), "SUCCESSFUL");
+  Tap("CloseButton");
+  ASSERT_TRUE(WaitForTitleUsable());
+  sqlite3* db = SqliteStatement::Open(cloud.folder.path() + "/cloud.db");
+  SqliteStatement::Execute(db, "DELETE FROM sessions");
+  sqlite3_close(db);
+  PlayABit(2024);
+  EXPECT_EQ(RunCloudOperation("SaveGameButton"), "SUCCESSFUL");
+  EXPECT_EQ(LoggedCount("SAVE ON CLOUD FAILLLLLLLLLLLL"), 0);
 }
 
 TEST_F(CloudSave, LoadWithNothingSavedLogsNoUserDataAndChangesNothing) {
