@@ -61,7 +61,7 @@ std::optional<std::string> ThrowAwayPostgres::Start(std::string& why) {
   const std::string data = folder + "/data";
   if (!Run(bin.string() + "/initdb -A trust -U cloud --no-sync -D " + data) ||
       !Run(bin.string() + "/pg_ctl -w -D " + data + " -l " + folder + "/server.log -o \"-k " + folder +
-           " -h 127.0.0.1 -p " + std::to_string(port) + "\" start")) {
+           " -h 127.0.0.1 -p " + std::to_string(port) + " -c shared_buffers=16MB\" start")) {
     why = "PostgreSQL would not start; see " + folder + "/log";
     return std::nullopt;
   }
