@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -56,6 +57,7 @@ void GameLoop::Shutdown() {
   PlayerPrefs::Save();
   WebRequest::Shutdown();
   world.Reset();
+  AudioDevice::Shutdown();
 }
 
 }  // namespace engine

@@ -54,6 +54,7 @@ void SettingsManager::Init() {
   SetQualityLevel(s.quality.qualityLevel);
   TextLoaderManager::ReadXML("GameTextXML");
   TextLoaderManager::SetCurrentLanguage(s.language);
+  GameManager::Instance()->SoundLoader()->InitializeSoundManager(s.soundVolume);
 }
 
 std::pair<::QualityLevel, ::QualityLevel> SettingsManager::LevelsForFps(float averageFps) {

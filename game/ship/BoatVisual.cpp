@@ -12,6 +12,7 @@
 #include "engine/render/TextureLoader.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldVisitor.h"
+#include "game/audio/BoatSounds.h"
 #include "game/screens/ScreenParts.h"
 
 REGISTER_COMPONENT(BoatVisual);
@@ -179,7 +180,7 @@ void BoatVisual::PrepareBoatForHarbor(QualityLevel quality) {
   PlaceWakes();
 }
 
-void BoatVisual::InitalizeBoat(const UpgradeVisual& upgradeVisual, float /*minRpm*/, float _maxRpm,
+void BoatVisual::InitalizeBoat(const UpgradeVisual& upgradeVisual, float minRpm, float _maxRpm,
                                QualityLevel quality) {
   UpdateVisualUpgrades(upgradeVisual);
   for (auto& splash : anchorSplashParticle) SetActive(splash, false);
@@ -201,6 +202,9 @@ void BoatVisual::InitalizeBoat(const UpgradeVisual& upgradeVisual, float /*minRp
   remember(trailParticleSystem, maxTrailParticle);
   remember(smokeDamageParticleSystem, maxSmokeDamageParticle);
   ShowCargo(false);
+  boatSounds = GetComponent<BoatSounds>();
+  if (!boatSounds) boatSounds = gameObject()->AddComponent<BoatSounds>();
+  boatSounds->Initialize(minRpm, maxRpm);
   SetActive(floatingDebris, false);
   for (auto& light : lightsHigh) SetActive(light, false);
   for (auto& light : lightsLow) SetActive(light, false);
@@ -208,14 +212,17 @@ void BoatVisual::InitalizeBoat(const UpgradeVisual& upgradeVisual, float /*minRp
 }
 
 void BoatVisual::UpdateVisual(float rpm, float damage, bool updateAnchor, float boatSteering,
-                              bool /*isInteriorCamera*/, bool lightsOn, bool /*boatInCollision*/, float /*speed*/,
-                              float /*distance*/, float _rainVolume, float /*hour*/) {
+                              bool isInteriorCamera, bool lightsOn, bool boatInCollision, float speed,
+                              float distance, float _rainVolume, float /*hour*/) {
   if (!updateAnchor) Buoyancy();
   rainVolume = _rainVolume;
+  if (boatSounds) boatSounds->UpdateSounds(rpm, isInteriorCamera, distance, rainVolume);
   UpdateParticles(rpm, damage);
   if (steeringWheel)
     steeringWheel->SetLocalEulerAngles(engine::Vector3(0, 0, boatSteering * 360 * kSteeringWheelTurns));
   ActivateLights(lightsOn);
+  // Scraping: moving with land close by (the land limit holds some side back).
+  if (boatSounds) boatSounds->DamageShallowWaterSound(speed > 1 && !boatInCollision);
   if (sparkleParticleIsActive) {
     timeElapsedToDisableSparkle += engine::Time::deltaTime();
     if (timeElapsedToDisableSparkle >= timeToDisableSparkle) {
@@ -258,6 +265,11 @@ void BoatVisual::SetAnchorTrigger(AnchorPhase phase) {
   if (phase == AnchorPhase::Lift)
     for (auto& splash : anchorSplashParticle) SetActive(splash, false);
   SetWakeAndBowWaves(phase == AnchorPhase::Lift);
+  if (phase == AnchorPhase::Drop && boatSounds) boatSounds->AnchorChainSound();
+}
+
+void BoatVisual::BoatHornSound() {
+  if (boatSounds) boatSounds->HornSound();
 }
 
 void BoatVisual::SetWakeAndBowWaves(bool on) {
@@ -274,6 +286,10 @@ void BoatVisual::SetWakeAndBowWaves(bool on) {
 }
 
 void BoatVisual::ShowSparkleParticle(bool val, const engine::Vector3& pos) {
+  if (boatSounds) {
+    boatSounds->DamageHitSound(val);
+    boatSounds->DamageHitAlarmSound(val);
+  }
   if (!val) {
     SetActive(sparkleParticle, false);
     sparkleParticleIsActive = false;

@@ -21,6 +21,8 @@
 // renderers, hull words and flag, and holds the parts its effects, lights and
 // cameras work on. Every renderer paints its own material copy, so a livery never
 // reaches the template or another ship.
+class BoatSounds;
+
 class BoatVisual : public engine::Component {
  public:
   static constexpr std::string_view defaultWord = "TARVIK";
@@ -74,6 +76,7 @@ class BoatVisual : public engine::Component {
   float maxRpm = 1;
   QualityLevel qualityLevel = QualityLevel::Low;
   float rainVolume = 0;
+  engine::Ref<BoatSounds> boatSounds;
   bool sparkleParticleIsActive = false;
   float timeElapsedToDisableSparkle = 0;
   float timeToDisableSparkle = 2;
@@ -104,7 +107,7 @@ class BoatVisual : public engine::Component {
   void SosBoat();
   void ActivateFloatingObjects();
   void ShowCargo(bool val);
-  void BoatHornSound() {}
+  void BoatHornSound();
   void ActivateLights(bool on);
 
   // The colours the hull shows now, one per material of the first hull renderer.

@@ -37,6 +37,7 @@ void Self::Fields(engine::FieldVisitor& v) {
 
 void Self::Start() {
   facebookManager = GameManager::Instance()->FbFunctions();
+  SoundLoader()->AddLoopSound(SoundNames::HarborSound, true, true);
   if (HarborManager* harbor = HarborManager::Instance()) {
     harbor->ShowHarbor(true);
     harbor->InstantiateBoat(BoatName::Tanker_Ship_0, true);

@@ -18,6 +18,9 @@
 #include "game/controls/InGameInterface.h"
 #include "game/docking/ParkingScript.h"
 #include "game/radar/RadarManager.h"
+#include "game/audio/BoatSounds.h"
+#include "game/audio/SoundLoaderManager.h"
+#include "game/audio/SoundsEffects.h"
 #include "game/controls/IUserInput.h"
 #include "game/controls/UserInputFactory.h"
 #include "game/core/GameManager.h"
@@ -48,6 +51,10 @@ REGISTER_COMPONENT(LevelManager);
 namespace {
 
 constexpr float kMaxRaycastDistance = 300;
+// How often the port's waves check for a storm.
+constexpr float kAmbientWavesPeriod = 3;
+
+BoatSounds* ShipSounds(BoatVisual* visual) { return visual ? visual->boatSounds.get() : nullptr; }
 constexpr float kPortsPeriod = 0.3f;
 constexpr float kShallowWaterPeriod = 2;
 constexpr int kShallowWaterPriority = 100;
@@ -92,6 +99,12 @@ void LevelManager::Start() {
   waterManager = gameObject()->AddComponent<WaterManager>();
   waterManager->LoadWater(Quality());
   waterManager->SetWaterPosition(GetBoatPosition());
+  // The harbour's loop gives way to the ship and the sea.
+  GameManager::Instance()->SoundLoader()->FadeOutLoop();
+  if (!engine::FindObjectOfType<SoundsEffects>()) gameObject()->AddComponent<SoundsEffects>();
+  InvokeRepeating("AmbientWaves", [this] {
+    if (BoatSounds* sounds = ShipSounds(boatVisuals.get())) sounds->ChangeAmbientPortWawesAudioClip(weatherManager && weatherManager->IsRaining());
+  }, kAmbientWavesPeriod, kAmbientWavesPeriod);
   realGameTime = GameStatus()->RealGameTime().count();
   speedBoostManager = gameObject()->AddComponent<SpeedBoostManager>();
   speedBoostManager->Initialize(GameStatus()->BoatSpeedBoost(), GameStatus()->SpeedBoostCategory());
@@ -377,8 +390,9 @@ void LevelManager::GamePause(bool leaveSound) {
   if (doNotResume) return;
   isPaused = true;
   SaveCheckpoint();
-  (void)leaveSound;  // the sound library pauses effects once it exists
+  if (!leaveSound && SoundsEffects::Instance()) SoundsEffects::Instance()->PauseAllSounds();
   PauseShip();
+  if (BoatSounds* sounds = ShipSounds(boatVisuals.get())) sounds->PauseSounds(leaveSound);
 }
 
 void LevelManager::PauseShip() {
@@ -399,6 +413,8 @@ void LevelManager::GameResume() {
   }
   if (waterManager) waterManager->SetWaterPosition(GetBoatPosition());
   if (boatEngine) boatEngine->ResumeBoat();
+  if (SoundsEffects::Instance()) SoundsEffects::Instance()->ResumeAllSounds();
+  if (BoatSounds* sounds = ShipSounds(boatVisuals.get())) sounds->ResumeSounds();
 }
 
 void LevelManager::SaveCheckpoint() {
@@ -726,6 +742,9 @@ void LevelManager::ChangeCamera() {
   cameraManager->NextCamera();
   if (speedBoostManager) speedBoostManager->SetCameraSpeedfactor(cameraManager->IsFixedCamera());
   isInteriorCamera = cameraManager->IsInteriorCamera();
+  if (BoatSounds* sounds = ShipSounds(boatVisuals.get()))
+    sounds->ChangeSoundPosition(isInteriorCamera ? SoundPosition::Interior : SoundPosition::Exterior,
+                                weatherManager && weatherManager->IsRaining());
 }
 
 void LevelManager::SwitchCamera(int camNr) {
@@ -745,6 +764,7 @@ void LevelManager::ShakeCamera() {
 
 void LevelManager::IsRaining(bool val) {
   if (weatherManager) weatherManager->IsRaining(val);
+  if (BoatSounds* sounds = ShipSounds(boatVisuals.get())) sounds->ChangeAmbientWawesAudioClip(val, isInteriorCamera);
 }
 
 void LevelManager::PrecipitaionLevel(PrecipitationLevel level) {
@@ -776,7 +796,9 @@ void LevelManager::UpdateWeather() {
 }
 
 float LevelManager::GetDistanceFromStorm() const { return weatherManager ? weatherManager->GetDistanceFromStorm() : 1; }
-void LevelManager::ChangeCountryAudioClip(CountryName) {}
+void LevelManager::ChangeCountryAudioClip(CountryName country) {
+  if (BoatSounds* sounds = ShipSounds(boatVisuals.get())) sounds->ChangeCountryAudioClip(country);
+}
 
 void LevelManager::ShowCargo(bool val) {
   if (boatVisuals && GameStatus()->GetBoatCategory() == BoatCategory::Container) boatVisuals->ShowCargo(val);

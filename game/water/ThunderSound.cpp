@@ -14,7 +14,11 @@ void ThunderSound::Fields(engine::FieldVisitor& v) {
   v.Field("volume", volume);
 }
 
-void ThunderSound::Start() { StartCoroutine(ThunderRoutine()); }
+void ThunderSound::Start() {
+  audioSource = GetComponent<engine::AudioSource>();
+  if (!audioSource) audioSource = gameObject()->AddComponent<engine::AudioSource>();
+  StartCoroutine(ThunderRoutine());
+}
 
 float ThunderSound::DrawWaitingTime() const {
   return engine::Random::Range(waitingTimeToThunderPlay / 1.2f, waitingTimeToThunderPlay * 1.5f);
@@ -26,6 +30,9 @@ void ThunderSound::Clap() {
   lastVolume = volume * (sounds ? sounds->fxVolume : 1.0f);
   lastClip = thunderClip.empty() ? std::string() : thunderClip[size_t(engine::Random::Range(0, int(thunderClip.size())))];
   ++claps;
+  if (!audioSource || lastClip.empty()) return;
+  audioSource->volume = lastVolume;
+  audioSource->PlayOneShot(engine::AudioClip::Load(lastClip));
 }
 
 engine::Routine ThunderSound::ThunderRoutine() {

@@ -2,11 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 // Thunder claps at random intervals while its object is active: one as soon as it
-// starts, then one per drawn wait. Until the sound library has clips and an audio
-// source this keeps the rhythm and the volume it would play at, silently.
+// starts, then one per drawn wait, from the object's own sound source.
 class ThunderSound : public engine::Component {
  public:
   std::vector<std::string> thunderClip;
@@ -17,6 +18,7 @@ class ThunderSound : public engine::Component {
   std::string lastClip;
   float lastVolume = 0;
   int claps = 0;
+  engine::Ref<engine::AudioSource> audioSource;
 
   void Fields(engine::FieldVisitor& v) override;
   void Start() override;
