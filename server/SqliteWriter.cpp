@@ -7,22 +7,31 @@
 namespace {
 
 constexpr size_t kMaxBatch = 512;
-// Checkpoint when idle past this many log pages, and even when busy past the second.
-constexpr int kIdleCheckpointFrames = 1000;
-constexpr int kBusyCheckpointFrames = 20000;
+constexpr int kCheckpointFrames = 1000;  // log pages that call for a checkpoint
 
 }  // namespace
 
 SqliteWriter::SqliteWriter(const std::string& path) : db_(SqliteStatement::Open(path)) {
-  // Our own hook replaces SQLite's automatic checkpoint after commits.
+  try {
+    checkpointDb_ = SqliteStatement::Open(path);
+  } catch (...) {
+    sqlite3_close(db_);
+    throw;
+  }
+  // Our own hook replaces SQLite's automatic checkpoint, which would run in the commit.
   sqlite3_wal_hook(
       db_,
       [](void* self, sqlite3*, const char*, int frames) {
-        static_cast<SqliteWriter*>(self)->walFrames_ = frames;
+        auto* writer = static_cast<SqliteWriter*>(self);
+        if (frames < kCheckpointFrames) return SQLITE_OK;
+        std::lock_guard lock(writer->mutex_);
+        writer->checkpointDue_ = true;
+        writer->checkpointWake_.notify_one();
         return SQLITE_OK;
       },
       this);
   thread_ = std::thread([this] { Loop(); });
+  checkpointer_ = std::thread([this] { CheckpointLoop(); });
 }
 
 SqliteWriter::~SqliteWriter() {
@@ -31,8 +40,11 @@ SqliteWriter::~SqliteWriter() {
     stopping_ = true;
     wake_.notify_one();
   }
+  checkpointWake_.notify_one();
   thread_.join();
+  checkpointer_.join();
   sqlite3_close(db_);
+  sqlite3_close(checkpointDb_);
 }
 
 std::string SqliteWriter::Run(Write write) {
@@ -49,7 +61,6 @@ std::string SqliteWriter::Run(Write write) {
 void SqliteWriter::Loop() {
   while (true) {
     std::deque<Job> batch;
-    bool idle = false;
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -60,19 +71,20 @@ void SqliteWriter::Loop() {
       }
     }
     CommitBatch(batch);
-    {
-      std::lock_guard lock(mutex_);
-      idle = queue_.empty();
-    }
-    Checkpoint(idle);
   }
 }
 
-void SqliteWriter::Checkpoint(bool idle) {
-  if (walFrames_ < (idle ? kIdleCheckpointFrames : kBusyCheckpointFrames)) return;
-  // Passive: readers are never kept waiting; what it cannot fold in now waits for the next time.
-  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
-    walFrames_ = 0;
+void SqliteWriter::CheckpointLoop() {
+  while (true) {
+    {
+      std::unique_lock lock(mutex_);
+      checkpointWake_.wait(lock, [this] { return stopping_ || checkpointDue_; });
+      if (stopping_) return;
+      checkpointDue_ = false;
+    }
+    // Passive: neither the writer nor a reader waits; what it cannot fold in now goes next time.
+    sqlite3_wal_checkpoint_v2(checkpointDb_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  }
 }
 
 void SqliteWriter::CommitBatch(std::deque<Job>& batch) {

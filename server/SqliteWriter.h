@@ -15,7 +15,8 @@ struct sqlite3;
 // players saving at once wait for one flush, not each for the others'. Each write runs
 // in a savepoint: one that fails is undone alone and throws to its caller; the rest
 // commit. Run returns the write's result only once its commit is on disk. The log is
-// folded back into the database file while no write waits, not in a write's way.
+// folded back into the database file by a second connection on a thread of its own, so
+// no write waits for it.
 class SqliteWriter {
  public:
   using Write = std::function<std::string(sqlite3* db)>;
@@ -34,13 +35,14 @@ class SqliteWriter {
   };
   void Loop();
   void CommitBatch(std::deque<Job>& batch);
-  void Checkpoint(bool idle);
+  void CheckpointLoop();
 
   sqlite3* db_;
+  sqlite3* checkpointDb_;
   std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable wake_, checkpointWake_;
   std::deque<Job> queue_;
   bool stopping_ = false;
-  int walFrames_ = 0;  // pages in the write-ahead log since the last checkpoint
-  std::thread thread_;
+  bool checkpointDue_ = false;
+  std::thread thread_, checkpointer_;
 };
