@@ -128,6 +128,7 @@ def write_harbor_interface(assets):
     write(os.path.join(assets, "Interfaces", "HarborInterface.json"), harbor_interface())
     __import__("buy_boat_interface").write_buy_boat_interface(assets)
     __import__("customize_interfaces").write_all(assets)
+    __import__("settings_popup").write_all(assets)
 
 
 if __name__ == "__main__":
