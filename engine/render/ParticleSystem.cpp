@@ -62,6 +62,11 @@ void ParticleSystem::Awake() {
   if (prewarm) Prewarm();
 }
 
+// A one-shot burst (a splash) plays again each time its object is shown.
+void ParticleSystem::OnEnable() {
+  if (playOnAwake && !looping) Play();
+}
+
 void ParticleSystem::Prewarm() {
   constexpr float kStep = 0.25f;
   constexpr int kMaxSteps = 2000;

@@ -36,6 +36,7 @@ class ParticleSystem : public DynamicRenderer {
 
   void Fields(FieldVisitor& visitor) override;
   void Awake() override;
+  void OnEnable() override;
   void Update() override;
 
   int maxParticles() const { return maxParticles_; }

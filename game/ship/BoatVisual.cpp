@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,8 @@
 #include "engine/resources/FieldVisitor.h"
 #include "game/audio/BoatSounds.h"
 #include "game/screens/ScreenParts.h"
+#include "game/ship/effects/AnchorAnimationTrigger.h"
+#include "game/ship/effects/FloatingObject.h"
 
 REGISTER_COMPONENT(BoatVisual);
 
@@ -147,6 +150,10 @@ constexpr float kRoll = 0.8f, kRollPeriod = 9.1f;
 constexpr float kPitch = 0.25f, kPitchPeriod = 6.1f;
 // Sinking: how deep the model settles, how far it heels, in how many seconds.
 constexpr float kSinkDepth = 1.6f, kSinkHeel = 28, kSinkPitch = 6, kSinkTime = 6;
+// The share of the sinking after which the debris floats up.
+constexpr float kDebrisStage = 0.3f;
+// Bow waves break from this speed on (km/h as the motion model gives it).
+constexpr float kBowWaveSpeed = 4;
 constexpr float kTwoPi = 6.2831853f;
 
 int Scaled(int cap, float share) { return int(float(cap) * share); }
@@ -178,11 +185,14 @@ void BoatVisual::PrepareBoatForHarbor(QualityLevel quality) {
   for (BoatCamera& camera : boatCameras) SetActive(camera.camera, false);
   ActivateLights(false);
   PlaceWakes();
+  SetWakeAndBowWaves(false);  // a ship on show lies still
 }
 
 void BoatVisual::InitalizeBoat(const UpgradeVisual& upgradeVisual, float minRpm, float _maxRpm,
                                QualityLevel quality) {
   UpdateVisualUpgrades(upgradeVisual);
+  AnchorAnimationTrigger::onAnchorSplash.Remove(this, &BoatVisual::AnchorSplash);
+  AnchorAnimationTrigger::onAnchorSplash.Add(this, &BoatVisual::AnchorSplash);
   for (auto& splash : anchorSplashParticle) SetActive(splash, false);
   PlaceWakes();
   maxRpm = _maxRpm > 0 ? _maxRpm : 1;
@@ -218,6 +228,12 @@ void BoatVisual::UpdateVisual(float rpm, float damage, bool updateAnchor, float 
   rainVolume = _rainVolume;
   if (boatSounds) boatSounds->UpdateSounds(rpm, isInteriorCamera, distance, rainVolume);
   UpdateParticles(rpm, damage);
+  if (updateAnchor) {
+    UpdateAnchorChain();
+  } else {
+    ClearAnchorChains();
+    UpdateSideParticles(speed > kBowWaveSpeed);
+  }
   if (steeringWheel)
     steeringWheel->SetLocalEulerAngles(engine::Vector3(0, 0, boatSteering * 360 * kSteeringWheelTurns));
   ActivateLights(lightsOn);
@@ -272,6 +288,16 @@ void BoatVisual::BoatHornSound() {
   if (boatSounds) boatSounds->HornSound();
 }
 
+void BoatVisual::UpdateSideParticles(bool val) {
+  for (auto& side : sideParticles) {
+    if (!side || side->isPlaying() == val) continue;
+    if (val)
+      side->Play();
+    else
+      side->Stop();
+  }
+}
+
 void BoatVisual::SetWakeAndBowWaves(bool on) {
   std::vector<engine::ParticleSystem*> emitters{trailMainParticleSystem.get(), trailParticleSystem.get()};
   for (auto& side : sideParticles) emitters.push_back(side.get());
@@ -310,9 +336,12 @@ void BoatVisual::SinkBoat() {
 
 engine::Routine BoatVisual::Sink() {
   const engine::Vector3 from = boatGraphic->localPosition();
+  bool debris = false;
   for (float t = 0; t < kSinkTime; t += engine::Time::deltaTime()) {
     // Slow at first, then the hull goes faster as it floods.
     const float k = (t / kSinkTime) * (t / kSinkTime);
+    // Once the deck is awash, what was loose on it comes up from below.
+    if (!debris && k >= kDebrisStage) debris = true, ActivateFloatingObjects();
     boatGraphic->SetLocalPosition(from - engine::Vector3(0, kSinkDepth * k, 0));
     boatGraphic->SetLocalEulerAngles(engine::Vector3(-kSinkPitch * k, 0, kSinkHeel * k));
     co_await engine::NextFrame{};
@@ -332,8 +361,38 @@ void BoatVisual::SosBoat() {
   SetActive(floatingDebris, false);
 }
 
-// The debris pieces start floating once floating objects are part of the voyage;
-// until then they are shown where they were authored.
-void BoatVisual::ActivateFloatingObjects() { SetActive(floatingDebris, true); }
+void BoatVisual::ActivateFloatingObjects() {
+  if (!floatingDebris) return;
+  floatingDebris->SetActive(true);
+  engine::Transform* pieces = floatingDebris->transform();
+  for (int i = 0; i < pieces->childCount(); ++i) {
+    engine::Transform* piece = pieces->GetChild(i);
+    const engine::Vector3 p = piece->position();
+    piece->SetPosition({p.x, -engine::Random::Range(2.0f, 5.0f), p.z});
+    if (auto* floating = piece->gameObject()->GetComponent<FloatingObject>()) floating->InitializeFloatObject();
+  }
+}
+
+void BoatVisual::AnchorSplash() {
+  for (auto& splash : anchorSplashParticle) SetActive(splash, true);
+}
+
+void BoatVisual::UpdateAnchorChain() {
+  auto lay = [](engine::LineRenderer* chain, const std::vector<engine::Ref<engine::Transform>>& points) {
+    if (!chain || points.empty()) return;
+    chain->SetPositionCount(int(points.size()));
+    for (size_t i = 0; i < points.size(); ++i)
+      if (points[i]) chain->SetPosition(int(i), points[i]->position());
+  };
+  lay(anchorChainLeft.get(), anchorPointsLeft);
+  lay(anchorChainRight.get(), anchorPointsRight);
+}
+
+void BoatVisual::ClearAnchorChains() {
+  for (engine::LineRenderer* chain : {anchorChainLeft.get(), anchorChainRight.get()})
+    if (chain && chain->positionCount() > 0) chain->SetPositionCount(0);
+}
+
+void BoatVisual::OnDestroy() { AnchorAnimationTrigger::onAnchorSplash.Remove(this, &BoatVisual::AnchorSplash); }
 
 void BoatVisual::ShowCargo(bool val) { SetActive(cargoObject, val); }

@@ -105,7 +105,13 @@ class BoatVisual : public engine::Component {
   // The model settles and heels over; SosBoat puts it back upright on the water.
   void SinkBoat();
   void SosBoat();
+  // Shows the debris, each piece started 2 to 5 m down to float up; without debris nothing.
   void ActivateFloatingObjects();
+  // The anchor animation's splash: the splash objects and their sound.
+  void AnchorSplash();
+  // Bow waves on or off.
+  void UpdateSideParticles(bool val);
+  void OnDestroy() override;
   void ShowCargo(bool val);
   void BoatHornSound();
   void ActivateLights(bool on);
@@ -120,6 +126,9 @@ class BoatVisual : public engine::Component {
   void PlaceWakes();
   void SetWakeAndBowWaves(bool on);
   engine::Routine Sink();
+  // The chains run through their points while the anchor is down, and are cleared after.
+  void UpdateAnchorChain();
+  void ClearAnchorChains();
 
   float bobTime_ = 0;
   engine::RoutineId sinking_ = 0;

@@ -13,6 +13,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "game/environment/DayTimeLightProperties.h"
+#include "game/environment/EmisColor.h"
 #include "game/voyage/LevelManager.h"
 #include "game/weather/PoolingManager.h"
 #include "game/weather/StarSky.h"
@@ -35,14 +36,6 @@ float MoveTowards(float current, float target, float step) {
 }
 
 Vector3 Foot(const Vector3& p) { return {p.x, 0, p.z}; }
-
-void SetEmisColor(engine::GameObject& object, const engine::Color& color) {
-  if (auto* particles = object.GetComponent<engine::ParticleSystem>()) particles->material()->SetColor("_EmisColor", color);
-  engine::Transform* t = object.transform();
-  for (int i = 0; i < t->childCount(); ++i)
-    if (auto* particles = t->GetChild(i)->gameObject()->GetComponent<engine::ParticleSystem>())
-      particles->material()->SetColor("_EmisColor", color);
-}
 
 }  // namespace
 
@@ -219,9 +212,9 @@ void WeatherManager::ColorClouds(float hour) {
   const engine::Color clear = sun->GetClearSkyCloudsColor(hour);
   const engine::Color storm = sun->GetStormSkyCloudsColor(hour, distanceFromStorm);
   for (const CloudsProperties& entry : cloudsList)
-    if (entry.cloud.cloud) SetEmisColor(*entry.cloud.cloud, entry.cloud.weatherType == WeatherType::ClearSky ? clear : storm);
-  if (hemisphere.cloudsObject) SetEmisColor(*hemisphere.cloudsObject, clear);
-  if (fogObject) SetEmisColor(*fogObject, sun->GetFogLowColor(hour, distanceFromStorm));
+    if (entry.cloud.cloud) EmisColor::Set(*entry.cloud.cloud, entry.cloud.weatherType == WeatherType::ClearSky ? clear : storm);
+  if (hemisphere.cloudsObject) EmisColor::Set(*hemisphere.cloudsObject, clear);
+  if (fogObject) EmisColor::Set(*fogObject, sun->GetFogLowColor(hour, distanceFromStorm));
 }
 
 // ---------------------------------------------------------------- rain

@@ -13,6 +13,8 @@ import math
 import os
 import re
 
+import ship_effects
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 ASSETS = os.path.join(ROOT, "assets")
 OUT = os.path.join(ASSETS, "Boats", "Graphics")
@@ -228,7 +230,8 @@ def cameras(ship):
 def visual(name, ship, parts):
     part_names = [p["name"] for p in parts]
     light_holder, common = lights(ship)
-    graphic = node("Graphic", [], parts + hull_words(ship) + [ensign(ship), light_holder])
+    on_model, on_root, effect_fields = ship_effects.effects(name, ship, wheelhouse(ship)[0])
+    graphic = node("Graphic", [], parts + hull_words(ship) + [ensign(ship), light_holder] + on_model)
     marker = node("instinatiatePosition", position=(0, 0, 0))
     camera_nodes, boat_cameras = cameras(ship)
     boat_visual = {
@@ -250,9 +253,10 @@ def visual(name, ship, parts):
         "anchorCamera": "AnchorCamera",
         "boatCameras": boat_cameras,
     }
+    boat_visual.update(effect_fields)
     if "Cargo" in part_names:
         boat_visual["cargoObject"] = "Graphic/Cargo"
-    root = node(name, [boat_visual], [graphic, marker] + camera_nodes)
+    root = node(name, [boat_visual], [graphic, marker] + camera_nodes + on_root)
     root["layer"] = "Boat"
     return root
 

@@ -1,0 +1,23 @@
+#include "game/environment/CloudsBedColor.h"
+
+#include "engine/resources/ComponentRegistry.h"
+#include "game/environment/DayTimeLightProperties.h"
+#include "game/environment/EmisColor.h"
+#include "game/environment/GameTimeManager.h"
+#include "game/voyage/LevelManager.h"
+#include "game/weather/WeatherManager.h"
+
+REGISTER_COMPONENT(CloudsBedColor);
+
+void CloudsBedColor::Start() { StartCoroutine(Recolor()); }
+
+engine::Routine CloudsBedColor::Recolor() {
+  while (true) {
+    const LevelManager* level = LevelManager::Instance();
+    const WeatherManager* weather = level ? level->GetWeatherManager() : nullptr;
+    if (weather && weather->GetDayTimeLightProperties() && level->gameTimeManager)
+      EmisColor::Set(*gameObject(),
+                     weather->GetDayTimeLightProperties()->GetClearSkyCloudsColor(level->gameTimeManager->GetHourOfDay()));
+    co_await engine::WaitForSeconds{restartCourutine};
+  }
+}
