@@ -17,6 +17,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled || destroying_) return;
   enabled_ = enabled;
+  World::Get().EnabledChanged();
   if (gameObject_->activeInHierarchy() && !World::Get().awakeHeld())
     World::Get().OnActivationChanged(this, enabled);
 }

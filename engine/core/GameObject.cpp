@@ -55,15 +55,19 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_ || !o->IsAlive()) return false;
-  return true;
+  if (activeCheckedAt_ == hierarchyChanges_) return activeCached_;
+  bool active = true;
+  for (const GameObject* o = this; o && active; o = o->parent_) active = o->activeSelf_ && o->IsAlive();
+  activeCheckedAt_ = hierarchyChanges_;
+  activeCached_ = active;
+  return active;
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || destroying_) return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
+  HierarchyChanged();
   const bool now = activeInHierarchy();
   if (was != now) PropagateActivation(now);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -51,13 +53,13 @@ class GameObject final : public Object {
 
   template <class T> T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && t->IsAlive()) return t;
     return nullptr;
   }
   template <class T> std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && t->IsAlive()) out.push_back(t);
     return out;
   }
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
@@ -94,6 +96,12 @@ class GameObject final : public Object {
   }
   void PropagateActivation(bool becameActive);
   void SetSceneRecursively(Scene* scene);
+  // Every component asks activeInHierarchy several times a frame; each object keeps its
+  // answer until any object's activity, parent or life changes.
+  static void HierarchyChanged() { ++hierarchyChanges_; }
+  static inline uint64_t hierarchyChanges_ = 1;
+  mutable uint64_t activeCheckedAt_ = 0;
+  mutable bool activeCached_ = false;
 
   std::string name_;
   std::string tag_ = "Untagged";

@@ -12,6 +12,7 @@ Scene::~Scene() = default;
 GameObject* Scene::AdoptRoot(std::unique_ptr<GameObject> object, int index) {
   GameObject* raw = object.get();
   raw->parent_ = nullptr;
+  GameObject::HierarchyChanged();
   raw->SetSceneRecursively(this);
   if (index < 0 || index >= int(roots_.size()))
     roots_.push_back(std::move(object));

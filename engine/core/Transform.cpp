@@ -83,6 +83,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent) {
     GameObject* p = newParent->gameObject();
     self->parent_ = p;
+    GameObject::HierarchyChanged();
     self->SetSceneRecursively(p->scene());
     p->children_.push_back(std::move(owned));
   } else {

@@ -78,6 +78,7 @@ void World::OnActivationChanged(Component* c, bool active) {
     if (!c->gameObject()->activeInHierarchy()) return;
     if (!c->awoken_) {
       c->awoken_ = true;
+      ++enableChanges_;
       c->Awake();
       if (!c->IsAlive()) return;
     }
@@ -162,6 +163,7 @@ void World::DestroyObjectNow(GameObject* object) {
     o->MarkDead();
   };
   kill(object);
+  GameObject::HierarchyChanged();
   componentsDirty_ = true;
   // Detach from the hierarchy; the memory is released at the end of the frame so a
   // caller still inside one of the object's hooks stays valid.
@@ -292,8 +294,15 @@ void World::RunRoutines() {
 // ---- the frame -----------------------------------------------------------------------
 
 void World::RunStarts() {
+  const uint64_t activity = GameObject::hierarchyChanges_ + enableChanges_;
+  if (activity != waitingCheckedAt_) {
+    pendingStarts_.insert(pendingStarts_.end(), waitingStarts_.begin(), waitingStarts_.end());
+    waitingStarts_.clear();
+  }
+  // Taken before any Start runs: what a Start activates is looked at next frame.
+  waitingCheckedAt_ = activity;
   // Start may create components that must start this frame too.
-  std::vector<Ref<Component>> waiting;
+  std::vector<Ref<Component>>& waiting = waitingStarts_;
   while (!pendingStarts_.empty()) {
     std::vector<Ref<Component>> batch;
     batch.swap(pendingStarts_);
@@ -308,7 +317,6 @@ void World::RunStarts() {
       c->Start();
     }
   }
-  pendingStarts_ = std::move(waiting);
 }
 
 bool World::IsDueForDestroy(const Component* c) const {
@@ -347,6 +355,7 @@ void World::Compact() {
   if (!componentsDirty_) return;
   std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
   std::erase_if(pendingStarts_, [](const Ref<Component>& r) { return !r; });
+  std::erase_if(waitingStarts_, [](const Ref<Component>& r) { return !r; });
   componentsDirty_ = false;
 }
 
@@ -374,6 +383,7 @@ void World::Reset() {
   graveyardScenes_.clear();
   components_.clear();
   pendingStarts_.clear();
+  waitingStarts_.clear();
   awakeHolds_ = 0;
 }
 

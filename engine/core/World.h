@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -36,6 +38,8 @@ class World {
   void ActivateTree(GameObject* root);
   void OnAttached(Component* component);
   void OnActivationChanged(Component* component, bool active);
+  // A component was enabled or disabled.
+  void EnabledChanged() { ++enableChanges_; }
   void StopRoutinesOf(const GameObject* object);
 
   // Destruction.
@@ -68,13 +72,13 @@ class World {
 
   template <class T> T* FindObjectOfType() const {
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && IsFindable(c)) return t;
+      if (auto* t = ComponentCast<T>(c); t && IsFindable(c)) return t;
     return nullptr;
   }
   template <class T> std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && IsFindable(c)) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c); t && IsFindable(c)) out.push_back(t);
     return out;
   }
 
@@ -113,6 +117,10 @@ class World {
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<Component*> components_;
   std::vector<Ref<Component>> pendingStarts_;
+  // Components that could not start yet (inactive, disabled): looked at again only once
+  // something changed which components are active, not every frame.
+  std::vector<Ref<Component>> waitingStarts_;
+  uint64_t waitingCheckedAt_ = 0, enableChanges_ = 0;
   std::vector<RoutineEntry> routines_;
   std::vector<InvokeEntry> invokes_;
   std::vector<PendingDestroy> pendingDestroys_;

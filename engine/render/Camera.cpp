@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldVisitor.h"
@@ -19,7 +18,18 @@ REGISTER_COMPONENT(Camera);
 
 namespace {
 constexpr std::array<std::string_view, 4> kClearNames{"Skybox", "SolidColor", "Depth", "Nothing"};
+
+// Every camera in creation order: Camera::main is asked many times a frame, and a
+// search of all components each time cost more than the rest of a headless tick.
+std::vector<Camera*>& Created() {
+  static std::vector<Camera*> cameras;
+  return cameras;
 }
+}  // namespace
+
+Camera::Camera() { Created().push_back(this); }
+
+Camera::~Camera() { std::erase(Created(), this); }
 
 void Camera::Fields(FieldVisitor& v) {
   v.Field("fieldOfView", fieldOfView);
@@ -62,7 +72,7 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> cameras;
-  for (Camera* c : FindObjectsOfType<Camera>())
+  for (Camera* c : Created())
     if (c->isActiveAndEnabled()) cameras.push_back(c);
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return cameras;

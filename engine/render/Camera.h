@@ -26,6 +26,8 @@ class Camera : public Component {
   int cullingMask = -1;  // bit per layer
   std::vector<float> layerCullDistances = std::vector<float>(kLayerCount, 0.0f);
 
+  Camera();
+  ~Camera() override;
   void Fields(FieldVisitor& visitor) override;
 
   // Width over height of what it draws into; the renderer keeps it up to date.

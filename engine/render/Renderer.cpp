@@ -69,10 +69,10 @@ bool Renderer::EnsureOpenGL() {
 }
 
 void Renderer::RenderFrame(const ScreenArea& area) {
-  // Headless, nobody sees a frame unless it is captured: software GL stays idle.
+  // Headless, nobody sees a frame unless it is captured: neither the interface list nor
+  // software GL is worth the time (it was most of a headless tick).
   if (Application::isHeadless() && !Screenshot::pending()) {
     S().list.Clear();
-    DrawList2DSources::Fill(S().list, Vector2(area.width, area.height));
     return;
   }
   DrawFrame(area);

@@ -15,8 +15,7 @@ enum class RenderBackend { Null, OpenGL };
 // opaque meshes, water, transparent meshes, particles, lines, text; with no camera the
 // SkyBackdrop of the loaded scenes), then the interface layer that the
 // DrawList2DSources fill. The 3-D stage is drawn at the render resolution's share of the
-// screen (Screen::renderWidth / width) and stretched; the interface stays at full size. The null backend still has the sources fill the list, so
-// headless runs build the same interface.
+// screen (Screen::renderWidth / width) and stretched; the interface stays at full size.
 class Renderer {
  public:
   // OpenGL draws with the context current on this thread (GL ES 3.0 or GL 3.3 core).
@@ -35,7 +34,7 @@ class Renderer {
 
   // The frame fills the game's area of the window and the bars around it are black; a
   // width and height alone mean a window that is all game.
-  // Headless runs only lay the interface out, unless a screenshot waits for the frame.
+  // Headless runs draw and fill nothing, unless a screenshot waits for the frame.
   static void RenderFrame(const ScreenArea& area);
   static void RenderFrame(int width, int height) { RenderFrame(ScreenArea::Whole(width, height)); }
   // Always draws the frame (a capture on demand).

@@ -194,12 +194,16 @@ void EventSystem::StartDragIfMoved(PointerEventData& p) {
 
 void EventSystem::PointerMove(int id, Vector2 screen) {
   if (id != kMouse && !IsPressed(id)) return;
+  const bool fresh = !pointers_.count(id);
   PointerEventData& p = pointers_[id];
   p.pointerId = id;
   p.delta = screen - p.position;
   p.position = screen;
-  // The mouse hovers; a finger only counts as over what it pressed.
-  if (id == kMouse) {
+  // The mouse hovers; a finger only counts as over what it pressed. A mouse at rest keeps
+  // what it hovers until that goes inactive: walking every canvas each frame was a third
+  // of a tick.
+  const bool moved = fresh || p.delta.x != 0 || p.delta.y != 0;
+  if (id == kMouse && (moved || (p.pointerEnter && !p.pointerEnter->activeInHierarchy()))) {
     GameObject* hit = Raycast(screen);
     p.pointerCurrentRaycast = Ref<GameObject>(hit);
     UpdateHover(p, hit);
