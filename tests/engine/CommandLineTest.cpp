@@ -81,3 +81,38 @@ TEST(CommandLineTest, HelpStopsWithoutAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLineTest, HourAndWeatherAreCheckedForRange) {
+  const struct {
+    std::vector<const char*> args;
+    bool ok;
+    float hour;
+    const char* weather;
+  } cases[] = {
+      {{"--hour", "0", "--weather", "clear"}, true, 0, "clear"},
+      {{"--hour", "24", "--weather", "heavy"}, true, 24, "heavy"},
+      {{"--hour", "19.5", "--weather", "light"}, true, 19.5f, "light"},
+      {{"--weather", "medium"}, true, -1, "medium"},
+      {{"--hour", "24.1"}, false, 0, ""},
+      {{"--hour", "-1"}, false, 0, ""},
+      {{"--hour", "nan"}, false, 0, ""},
+      {{"--hour", "7pm"}, false, 0, ""},
+      {{"--weather", "fog"}, false, 0, ""},
+      {{"--weather"}, false, 0, ""},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto cl = Parse(c.args, &error);
+    ASSERT_EQ(bool(cl), c.ok) << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "");
+    if (!cl) {
+      EXPECT_NE(error.find(c.args[0]), std::string::npos) << error;
+      continue;
+    }
+    EXPECT_EQ(cl->hour, c.hour);
+    EXPECT_EQ(cl->weather, c.weather);
+  }
+}
+
+}  // namespace
