@@ -64,11 +64,9 @@ int main() {
 
   std::vector<double> us;
   for (int i = 0; i < 600; ++i) {
-    if (i % 120 == 0) {  // the hit and its alarm end after a second or two
-      ship->DamageHitSound(true);
-      ship->DamageHitAlarmSound(true);
-    }
     const auto start = Clock::now();
+    ship->DamageHitSound(true);  // a collision all along: each restarts as it ends
+    ship->DamageHitAlarmSound(true);
     ship->UpdateSounds(float(100 + (i % 300) * 20), false, 5, 1);
     library.AddFxSound(SoundNames(12 + i % 4), false);  // a gull every frame, far more than ever
     library.Update();
@@ -87,5 +85,6 @@ int main() {
   device.Update(1.0f / 60.0f);
   std::printf("a popup's sound is heard %s\n",
               library.fxAudioSource->voicesHeld() > 0 ? "in the frame it is asked for" : "LATE");
+  engine::GameLoop::Shutdown();
   return 0;
 }

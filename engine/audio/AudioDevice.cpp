@@ -54,9 +54,10 @@ struct AudioDevice::Candidate {
   float gain;
 };
 
+// Never destroyed: sources that outlive main (a world not shut down) still find it.
 AudioDevice& AudioDevice::Get() {
-  static AudioDevice device;
-  return device;
+  static AudioDevice* device = new AudioDevice;
+  return *device;
 }
 
 void AudioDevice::Shutdown() {

@@ -51,8 +51,9 @@ REGISTER_COMPONENT(LevelManager);
 namespace {
 
 constexpr float kMaxRaycastDistance = 300;
-// How often the port's waves check for a storm.
+// How often the port's waves check for a storm, and the harbour radio calls a ship on a job.
 constexpr float kAmbientWavesPeriod = 3;
+constexpr float timeRadioVoice = 300;
 
 BoatSounds* ShipSounds(BoatVisual* visual) { return visual ? visual->boatSounds.get() : nullptr; }
 constexpr float kPortsPeriod = 0.3f;
@@ -105,6 +106,10 @@ void LevelManager::Start() {
   InvokeRepeating("AmbientWaves", [this] {
     if (BoatSounds* sounds = ShipSounds(boatVisuals.get())) sounds->ChangeAmbientPortWawesAudioClip(weatherManager && weatherManager->IsRaining());
   }, kAmbientWavesPeriod, kAmbientWavesPeriod);
+  InvokeRepeating("RadioVoice", [this] {
+    if (!isPaused && dockingMode == DockingMode::None && GameStatus()->ActiveMission() && inGameInterface)
+      inGameInterface->PlayDockingVoice();
+  }, timeRadioVoice, timeRadioVoice);
   realGameTime = GameStatus()->RealGameTime().count();
   speedBoostManager = gameObject()->AddComponent<SpeedBoostManager>();
   speedBoostManager->Initialize(GameStatus()->BoatSpeedBoost(), GameStatus()->SpeedBoostCategory());
@@ -662,6 +667,7 @@ void LevelManager::ActivateHarbor() {
   AssetsLoaderManager::onMiddleTransitionReached.Remove(this, &LevelManager::ActivateHarbor);
   voyageHarbor.Open(GameStatus()->SelectedBoat(), mapTerrain.get(), waterManager.get(),
                     cameraManager ? cameraManager->GetActiveCamera() : nullptr);
+  GameManager::Instance()->SoundLoader()->AddLoopSound(SoundNames::HarborSound, true, true);
 }
 
 void LevelManager::DisableHarbor() {
@@ -672,6 +678,8 @@ void LevelManager::DisableHarbor() {
 void LevelManager::DeactivateHarbor() {
   AssetsLoaderManager::onMiddleTransitionReached.Remove(this, &LevelManager::DeactivateHarbor);
   voyageHarbor.Close(mapTerrain.get(), waterManager.get(), cameraManager ? cameraManager->GetActiveCamera() : nullptr);
+  GameManager::Instance()->SoundLoader()->FadeOutLoop();
+  GameManager::Instance()->SoundLoader()->StopFxSounds();
   LoadInterface();
   ChangeBoat();
 }

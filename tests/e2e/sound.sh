@@ -27,6 +27,7 @@ echo '{"settings": {"soundVolume": 0, "metric": 0, "defaultDeviceResolution": {"
 record sound_silent
 
 python3 - "$work" "$here/lib" <<'PY'
+import math
 import sys
 sys.path.insert(0, sys.argv[2])
 from wav_probe import Recording, starts
@@ -55,15 +56,20 @@ assert loud > 10 * quiet, "the horn is not heard"
 
 # The lever goes to full 3 s after the horn; the engine takes a few seconds to wind up.
 idle, full = (horn - 1.8, horn - 0.2), (horn + 8.5, horn + 10.5)
-idle_db, full_db = port.rms_db(*idle), port.rms_db(*full)
-# The diesel's thump climbs from about 31 Hz at idle to 65 Hz at full: the share above
-# the port's 50 Hz hum grows.
+
+# Below 90 Hz the engine is alone but for the port's 50 Hz hum, which is left out.
+def engine_db(a, b):
+    return 10 * math.log10(sum(port.energy_at(a, b, f) for f in range(20, 91, 2) if abs(f - 50) > 4))
+
+# The diesel's thump climbs from about 31 Hz at idle to 65 Hz at full.
 def climb(a, b):
     return sum(port.energy_at(a, b, f) for f in range(56, 76)) / sum(port.energy_at(a, b, f) for f in range(25, 41))
+
+idle_db, full_db = engine_db(*idle), engine_db(*full)
 idle_up, full_up = climb(*idle), climb(*full)
-print(f"engine: idle {idle_db:.1f} dB, 56-75 Hz over 25-40 Hz {idle_up:.2f}; "
+print(f"engine: idle {idle_db:.1f} dB below 90 Hz, 56-75 Hz over 25-40 Hz {idle_up:.2f}; "
       f"full ahead {full_db:.1f} dB, {full_up:.2f}")
-assert full_db > idle_db + 2, "the engine is not louder at full ahead"
+assert full_db > idle_db + 4, "the engine is not louder at full ahead"
 assert full_up > 4 * idle_up, "the engine does not sound higher at full ahead"
 
 silent, asked = Recording(f"{work}/sound_silent.wav"), starts(f"{work}/sound_silent.txt")
