@@ -57,12 +57,15 @@ void Self::Start() {
   if (HarborManager* harbor = HarborManager::Instance()) harbor->MoveCameraInPosition(CameraPosition::Default);
   onCanWatchRewardedVideo.Add(this, &Self::CanWatchRewardedVideo);
   CheckRewardedVideoTimer();
-  GameStatusTracker* status = GameStatus();
-  if (status->buyBoatCategoryMissing) {
-    AssetsLoader()->Load("BuyBoatInterface", LoadingType::Interface, InterfaceLoadingType::UseInterfaceAnimation,
-                         false);
-  }
-  SetActive(newBoatSymbol, status->NewBoatToShow());
+  SetActive(newBoatSymbol, GameStatus()->NewBoatToShow());
+}
+
+// Come for a ship a job needs: straight on to the ship yard once this screen is in place.
+void Self::AllWasLoaded() {
+  GenericInterfaceController::AllWasLoaded();
+  if (!GameStatus()->buyBoatCategoryMissing) return;
+  DisableButtons();
+  AssetsLoader()->Load("BuyBoatInterface", LoadingType::Interface, InterfaceLoadingType::UseInterfaceAnimation, false);
 }
 
 void Self::OnDestroy() {

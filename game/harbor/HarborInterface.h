@@ -38,6 +38,7 @@ class HarborInterface : public GenericInterfaceController {
   void Fields(engine::FieldVisitor& v) override;
   void Start() override;
   void OnDestroy() override;
+  void AllWasLoaded() override;
   void PerformClickActions(engine::GameObject* button, int id) override;
   void PopupWasClosed(const std::string& name) override;
   void TapButtonSound() override {}

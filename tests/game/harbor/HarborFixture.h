@@ -38,7 +38,7 @@ class HarborFixture : public VoyagePopupFixture {
   }
   // Waits until the named interface is current and takes taps.
   template <class I>
-  static I& WaitFor(const char* name) {
+  static I& WaitFor(const std::string& name) {
     for (int i = 0; i < 600; ++i) {
       I* screen = engine::FindObjectOfType<I>();
       if (screen && CurrentInterface() == name && screen->buttonsAreEnabled()) {
@@ -48,8 +48,10 @@ class HarborFixture : public VoyagePopupFixture {
       Frames(1);
     }
     I* screen = engine::FindObjectOfType<I>();
-    throw std::runtime_error(std::string(name) + " never became usable; current " + CurrentInterface() +
-                             (screen ? (screen->buttonsAreEnabled() ? ", enabled" : ", disabled") : ", absent"));
+    std::string why = name + " never became usable; current ";
+    why += CurrentInterface();
+    why += screen ? (screen->buttonsAreEnabled() ? ", enabled" : ", disabled") : ", absent";
+    throw std::runtime_error(why);
   }
   HarborInterface& OpenHarbor() {
     if (!Tap("PauseButton")) throw std::runtime_error("no pause button");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/core/SettingsManager.h"
 #include "game/ship/BoatCharacteristicList.h"
@@ -24,6 +25,19 @@ TEST_F(ShipYard, PauseShowsTheHarborAndBackToSeaTheVoyage) {
   EXPECT_EQ(ShipOnShow(), Status().SelectedBoat());
   EXPECT_FALSE(level.GetMapTransform()->gameObject()->activeSelf());
   EXPECT_EQ(engine::Camera::main(), harbor->cameraHarbor->gameObject()->GetComponent<engine::Camera>());
+  // A button whose popup the game lacks says so instead of doing nothing.
+  HarborInterface& menu = *engine::FindObjectOfType<HarborInterface>();
+  ASSERT_TRUE(Tap("FacebookButton"));
+  for (const char* button : {"SubscribeButton", "ProgressButton", "WatchVideoButton"}) {
+    const std::string popup = button == std::string("SubscribeButton")  ? "SubscribePopup"
+                              : button == std::string("ProgressButton") ? "StatisticsPopup"
+                                                                         : "DailyRewardPopup";
+    if (engine::Resources::HasTemplate("Popups/" + popup)) continue;
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(Tap(button));
+    EXPECT_TRUE(menu.notice.text->gameObject()->activeInHierarchy());
+    EXPECT_EQ(menu.notice.text->text(), "NOT AVAILABLE YET");
+  }
 
   ASSERT_TRUE(Tap("ReturnButton"));
   for (int i = 0; i < 300 && CurrentInterface() != "InGameInterface"; ++i) Frames(1);

@@ -79,16 +79,18 @@ TEST_F(SelectMissionPopupTest, AcceptingAJobOfTheShipsCategorySavesItAndItsExper
   EXPECT_EQ(saved.missionXP, xp->MissionXP());
 }
 
-TEST_F(SelectMissionPopupTest, JobOfAnotherCategoryStartsNothingAndSaysWhy) {
+TEST_F(SelectMissionPopupTest, JobOfAnotherCategoryStartsNothingAndOffersTheShipChange) {
   level->tutorialIsActive = false;
-  SelectMissionPopup& board = Open();
+  Open();
   MissionProperties* card = FirstCard(false);
   ASSERT_NE(card, nullptr);
   EXPECT_TRUE(card->changeShipBadge->activeSelf());
+  const MissionInfo offer = card->GetMissionInfo();
   Tap(card->gameObject());
+  Frames(40);
   EXPECT_FALSE(Status().ActiveMission());
-  EXPECT_EQ(engine::World::Get().FindObjectOfType<SelectMissionPopup>(), &board);
-  EXPECT_TRUE(board.notice->activeSelf());
+  EXPECT_EQ(Status().boatCategoryMissing, offer.category);
+  EXPECT_EQ(AssetsLoaderManager::currentPopup ? AssetsLoaderManager::currentPopup->name() : "", "ChangeBoatPopup");
 }
 
 TEST_F(SelectMissionPopupTest, JobToAPlaceThatIsNoLongerThereIsCancelled) {
