@@ -161,7 +161,9 @@ void Self::RefreshBoatInfo() {
   priceInCredits = boat.price;
   SetText(priceCoinsText, NumberText::Grouped(boat.price));
   SetText(priceCreditsText, NumberText::Grouped(boat.price));
-  SetText(boatNameText, std::string(EnumName(currentBoat)));
+  std::string shipName(EnumName(currentBoat));
+  std::replace(shipName.begin(), shipName.end(), '_', ' ');
+  SetText(boatNameText, shipName);
   using GF = GeneralFunctions;
   Show(topSpeedChar, GF::GetSpeed(float(boat.topSpeed)), GF::GetSpeedUnit(),
        float(GF::GetSpeed(float(boat.topSpeed))) / float(GF::GetSpeed(topSpeedMax)));

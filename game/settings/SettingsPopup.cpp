@@ -93,6 +93,7 @@ void Self::UpdateLanguageValue(int val) {
   if (val != 0) Settings()->SetLanguage(SuportedLanguages(v));
   SetText(languageStructure.value, std::string(kLanguageNames[v]));
   RefreshTexts();
+  if (val != 0) UpdateSteeringValue(0);
 }
 
 // Every scheme is offered: a desktop has the keyboard, the on-screen wheel and arrows,

@@ -22,11 +22,11 @@ GAUGE = 150
 
 
 def category_tab(name, icon, caption, x):
-    return node(name, rect((0.5, 1), size=(300, 84)), [{"type": "MyButton", "targetGraphic": "@/Face"}], [
+    return node(name, rect((0.5, 1), size=(330, 84)), [{"type": "MyButton", "targetGraphic": "@/Face"}], [
         node("Face", stretch(), [image(TAB_OFF, GOLD, raycast=True)]),
         node("Icon", rect((0, 0.5), size=(84, 84)), [text(icon, 34, "Icons", WHITE, best_fit=False)],
              position=(50, 0)),
-        label("Label", caption, 32, WHITE, margin=(0, 8), anchor=rect((0, 0), (1, 1), size=(-100, -10))),
+        node("Label", rect((0, 0), (1, 1), size=(-96, -10)), [text(caption, 26, "Bold", WHITE, best_fit=False)], position=(36, 0)),
         new_marker(),
     ], position=(x, -180))
 
@@ -113,9 +113,9 @@ def buy_boat_interface():
                          (("titleText", "Title"), ("valueText", "Value"), ("valueUnitText", "Unit"),
                           ("circleImage", "Circle"))}
     tabs = node("Tabs", stretch(), [], [
-        category_tab("TankerButton", ICON_OIL, "TANKER", -320),
+        category_tab("TankerButton", ICON_OIL, "TANKER", -345),
         category_tab("ContainerButton", ICON_BOX, "CONTAINER", 0),
-        category_tab("CruiseButton", ICON_USERS, "CRUISE", 320),
+        category_tab("CruiseButton", ICON_USERS, "CRUISE", 345),
     ])
     name_plate = node("BoatName", rect((0.5, 1), size=(700, 64)), [], [
         label("Label", "", 40, WHITE, margin=(0, 0)),

@@ -32,11 +32,12 @@ def top(root_name, component, children):
 
 
 def panel(children, height=760):
-    return node("Panel", rect((1, 0.5), pivot=(1, 0.5), size=(PANEL_W, height)), [], [
+    # On the left: the word and flag framings show their part right of the middle.
+    return node("Panel", rect((0, 0.5), pivot=(0, 0.5), size=(PANEL_W, height)), [], [
         node("Face", stretch(), [image(rounded(36), NAVY_GLASS)]),
         node("Border", stretch(), [image(outline(36, 3), "#FFFFFF33")]),
         *children,
-    ], position=(-40, -60))
+    ], position=(40, -60))
 
 
 def slot_row(y):

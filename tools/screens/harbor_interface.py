@@ -23,27 +23,27 @@ ICON_THUMBS_UP = "\uf164"
 ICON_BELL = "\uf0f3"
 
 
-def purse_chip(name, icon, icon_color, x, shop_button=None):
+def purse_chip(name, icon, icon_color, x, width, shop_button=None):
     children = [
         node("Face", stretch(), [image(rounded(46), NAVY_GLASS)]),
         node("Border", stretch(), [image(outline(46, 3), "#FFFFFF33")]),
         node("Icon", rect((0, 0.5), (0, 0.5), size=(92, 92)), [text(icon, 40, "Icons", icon_color, best_fit=False)],
              position=(52, 0)),
         node("Value", rect((0, 0), (1, 1), size=(-190 if shop_button else -120, -12)),
-             [text("0", 40, "Bold", WHITE, "MiddleLeft")], position=(50 if not shop_button else 15, 0)),
+             [text("0", 36, "Bold", WHITE, "MiddleLeft")], position=(50 if not shop_button else 15, 0)),
     ]
     if shop_button:
         children.append(button(shop_button, (72, 72), GOLD, icon=ICON_PLUS, icon_color=INK, anchor=(1, 0.5),
                                position=(-48, 0)))
-    return node(name, rect((0, 1), (0, 1), pivot=(0, 1), size=(330, 92)), [], children, position=(x, -32))
+    return node(name, rect((0, 1), (0, 1), pivot=(0, 1), size=(width, 92)), [], children, position=(x, -32))
 
 
 def purse():
     """Coins and credits with their shop buttons, and the experience."""
     return node("Purse", stretch(), [], [
-        purse_chip("Coins", ICON_COINS, GOLD, 170, "CoinsButton"),
-        purse_chip("Credits", ICON_CREDITS, "#7FDBFFFF", 520, "CreditsButton"),
-        purse_chip("XP", ICON_XP, "#F2B134FF", 870),
+        purse_chip("Coins", ICON_COINS, GOLD, 170, 400, "CoinsButton"),
+        purse_chip("Credits", ICON_CREDITS, "#7FDBFFFF", 585, 320, "CreditsButton"),
+        purse_chip("XP", ICON_XP, "#F2B134FF", 920, 200),
     ])
 
 

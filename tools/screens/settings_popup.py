@@ -26,14 +26,14 @@ def slider_row(key, title, y, low, high):
     slider = {"type": "Slider", "minValue": low, "maxValue": high, "value": high, "direction": "LeftToRight",
               "fillRect": "@/Track/Fill", "handleRect": "@/Track/Handle", "targetGraphic": "@/Track/Handle"}
     return node(key, rect((0.5, 1), size=(ROW_W, 92)), [], [
-        node("Title", rect((0, 0.5), pivot=(0, 0.5), size=(440, 80)), [text(title, 36, "Bold", INK, "MiddleLeft")],
-             position=(30, 0)),
-        node(f"{key}Slider", rect((1, 0.5), size=(600, 60)), [slider, image(None, CLEAR, raycast=True)], [
+        node("Title", rect((0, 0.5), pivot=(0, 0.5), size=(540, 80)),
+             [text(title, 32, "Bold", INK, "MiddleLeft", best_fit=False)], position=(30, 0)),
+        node(f"{key}Slider", rect((1, 0.5), size=(520, 60)), [slider, image(None, CLEAR, raycast=True)], [
             node("Track", rect((0, 0.5), (1, 0.5), size=(0, 20)), [image(rounded(10), "#0B1E3333")], [
                 node("Fill", stretch(), [image(rounded(10), TEAL)]),
                 node("Handle", rect(size=(56, 56)), [image("gen:circle?radius=64&border=0", GOLD, raycast=True)]),
             ]),
-        ], position=(-360, 0)),
+        ], position=(-330, 0)),
     ], position=(0, y))
 
 
