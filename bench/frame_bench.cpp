@@ -1,6 +1,6 @@
 // A voyage frame as a player sees it: the Game scene booted from a fresh data folder, drawn at
 // 1280x720 in port and out at open sea, with a breakdown of where the time goes.
-// Run: LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen build/<you>/bench/frame_bench [FOLDER] [--interface]
+// Run: LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen build/<you>/bench/frame_bench [FOLDER] [--interface|--weather]
 // (prints figures; with a folder, also saves port.png and sea.png there; --interface measures only the
 // interface, drawn over a bare clear, and what each part of the driving interface costs)
 #include <algorithm>
@@ -28,7 +28,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "game/environment/GameTimeManager.h"
 #include "game/voyage/LevelManager.h"
+#include "game/weather/WeatherCommandLine.h"
+#include "game/weather/WeatherManager.h"
 #include "game/world/terrain/WorldMapTerrain.h"
 
 namespace {
@@ -196,6 +199,7 @@ void Row(const char* what, const Figures& f) {
 }
 
 bool interfaceOnly = false;  // --interface: only the interface's own figures
+bool weatherOnly = false;    // --weather: only clear noon against heavy rain at dusk
 
 void Report(const char* where, double copyMs) {
   std::printf("%s (1280x720, Medium):\n", where);
@@ -238,6 +242,34 @@ void Settle() {
   Frames(60);
 }
 
+// The hour and the rain of the voyage, set at once; the rain given time to fill its caps.
+void SetSky(float hour, bool heavyRain) {
+  LevelManager* voyage = LevelManager::Instance();
+  voyage->gameTimeManager->initialTime = WeatherCommandLine::GameTimeAt(hour, TimeSpan{0});
+  voyage->gameTimeManager->time = 0;
+  WeatherManager* weather = voyage->GetWeatherManager();
+  weather->SetPrecipitationLevel(PrecipitationLevel::Heavy);
+  weather->IsRaining(heavyRain);
+  weather->RainAtFullStrength();
+  Frames(90);
+}
+
+// Heavy rain at dusk against clear noon at open sea, in turns so that a busy machine
+// weighs on both alike.
+void WeatherCase(double copyMs) {
+  std::vector<double> clear, rain;
+  for (int round = 0; round < 5; ++round) {
+    SetSky(12, false);
+    clear.push_back(Measure(copyMs).median);
+    SetSky(19.5f, true);
+    rain.push_back(Measure(copyMs).median);
+  }
+  const double clearMs = Percentile(clear, 0.5), rainMs = Percentile(rain, 0.5);
+  std::printf("weather at open sea (1280x720, Medium): clear noon median %.1f ms, heavy rain at dusk median %.1f ms, "
+              "ratio %.2f\n", clearMs, rainMs, rainMs / std::max(clearMs, 0.01));
+  SetSky(12, false);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -245,6 +277,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::string(argv[i]) == "--interface")
       interfaceOnly = true;
+    else if (std::string(argv[i]) == "--weather")
+      weatherOnly = true;
     else
       pictures = argv[i];
   engine::Log::SetEcho(false);
@@ -264,12 +298,21 @@ int main(int argc, char** argv) {
   Settle();
   engine::Renderer::DrawFrame(kWidth, kHeight);
   const double copyMs = ReadbackMs();
+  if (weatherOnly) {
+    LevelManager::Instance()->GetBoatTransform()->SetPosition({-5000, 0, -2000});
+    Settle();
+    WeatherCase(copyMs);
+    engine::GameLoop::Shutdown();
+    engine::Renderer::Shutdown();
+    return 0;
+  }
   Save(pictures, "port.png");
   Report("in port", copyMs);
   LevelManager::Instance()->GetBoatTransform()->SetPosition({-5000, 0, -2000});
   Settle();
   Save(pictures, "sea.png");
   Report("open sea", copyMs);
+  if (!interfaceOnly) WeatherCase(copyMs);
   std::printf("peak resident memory: %.1f MB\n", double(StatusKb("VmHWM")) / 1024.0);
   engine::GameLoop::Shutdown();
   engine::Renderer::Shutdown();

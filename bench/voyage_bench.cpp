@@ -16,7 +16,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "game/ship/BoatEngine.h"
+#include "game/environment/GameTimeManager.h"
 #include "game/voyage/LevelManager.h"
+#include "game/weather/WeatherManager.h"
 
 namespace {
 
@@ -33,6 +35,26 @@ void Measure(const char* where) {
   }
   std::sort(us.begin(), us.end());
   std::printf("%-10s median %7.0f us   p95 %7.0f us\n", where, us[us.size() / 2], us[us.size() * 95 / 100]);
+}
+
+// The weather's own step as the voyage takes it each frame (sky lighting, dome, clouds,
+// rain ramps and stars), in heavy rain, without the frame around it.
+void MeasureWeather(LevelManager& voyage) {
+  WeatherManager* weather = voyage.GetWeatherManager();
+  if (!weather) return;
+  weather->SetPrecipitationLevel(PrecipitationLevel::Heavy);
+  weather->IsRaining(true);
+  std::vector<double> us;
+  for (int i = 0; i < 600; ++i) {
+    engine::GameLoop::Frame(1.0f / 60.0f);
+    const float hour = voyage.gameTimeManager->GetHourOfDay();
+    const auto start = std::chrono::steady_clock::now();
+    weather->SetDayTime(hour);
+    weather->SetWeather(hour, voyage.GetBoatPosition());
+    us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(us.begin(), us.end());
+  std::printf("weather tick (heavy rain) median %5.1f us   p95 %5.1f us\n", us[us.size() / 2], us[us.size() * 95 / 100]);
 }
 
 }  // namespace
@@ -55,6 +77,7 @@ int main() {
   voyage->GetBoatTransform()->SetPosition({-5000, 0, -2000});
   Frames(240);
   Measure("open sea");
+  MeasureWeather(*voyage);
   std::printf("peak resident memory %ld MB\n", StatusKb("VmHWM") / 1024);
   return 0;
 }

@@ -47,6 +47,7 @@ void ParticleSystem::Fields(FieldVisitor& v) {
   v.Field("velocityX", velocityX);
   v.Field("velocityZ", velocityZ);
   v.Field("stretch", stretch);
+  v.Field("nearClip", nearClip);
   v.Field("shapeShell", shapeShell);
   v.Field("fadeIn", fadeIn);
   v.Field("prewarm", prewarm);
@@ -157,6 +158,7 @@ void ParticleSystem::Build(const ViewBasis& view, Mesh& out) {
     const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
     const float half = startSize * (1 + (endSizeScale - 1) * t) * 0.5f;
     const Vector3 c(toWorld * glm::vec4(p.position, 1));
+    if (nearClip > 0 && glm::dot(c - view.position, c - view.position) < nearClip * nearClip) continue;
     Vector3 r = view.right * half, u = view.up * half;
     if (stretch > 0) StreakAxes(view, Vector3(toWorld * glm::vec4(p.velocity + drift, 0)), half, r, u);
     const auto base = uint32_t(out.positions.size());

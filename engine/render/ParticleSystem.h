@@ -32,6 +32,7 @@ class ParticleSystem : public DynamicRenderer {
   float fadeIn = 0;          // share of each life spent fading in from clear
   bool prewarm = false;      // starts as if it had been running a whole life
   float stretch = 0;         // streaks: seconds of travel each particle is drawn long (rain)
+  float nearClip = 0;        // particles nearer the eye are not drawn: no blots on the lens
   SimulationSpace simulationSpace = SimulationSpace::Local;
 
   void Fields(FieldVisitor& visitor) override;

@@ -51,10 +51,6 @@ REGISTER_COMPONENT(LevelManager);
 namespace {
 
 constexpr float kMaxRaycastDistance = 300;
-// How often the port's waves check for a storm.
-constexpr float kAmbientWavesPeriod = 3;
-
-BoatSounds* ShipSounds(BoatVisual* visual) { return visual ? visual->boatSounds.get() : nullptr; }
 // How often the port's waves check for a storm, and the harbour radio calls a ship on a job.
 constexpr float kAmbientWavesPeriod = 3;
 constexpr float timeRadioVoice = 300;
