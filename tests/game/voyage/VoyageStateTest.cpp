@@ -28,9 +28,14 @@ class VoyageState : public VoyagePopupFixture {
     WaitForButtons();
     return level;
   }
+  // A player past every lesson of the first voyage: no lesson card stops the voyage.
+  static void SeeEveryLesson() {
+    for (int i = 0; i < EnumCount<ShowOneTime>(); ++i) Status().MarkAsSeen(ShowOneTime(i));
+  }
   // Open water between Sardinia and Sicily, far from every port.
   LevelManager& OpenSea() {
     Boot();
+    SeeEveryLesson();
     Status().SetBoatSerializableTransform(SerializableTransform(engine::Vector3{-1500, 0, -1500}));
     LevelManager& level = StartVoyage();
     WaitForButtons();
@@ -63,9 +68,13 @@ TEST_F(VoyageState, TheFirstDockingEndsTheTutorialVoyage) {
     ASSERT_TRUE(level.tutorialIsActive) << "a fresh player starts in the tutorial voyage";
     ASSERT_FALSE(Status().HasSave());
     level.CheckParkingResult(verdict, 3);
-    EXPECT_FALSE(level.isPaused) << "no anchor lesson to pause for";
+    // A good berth pauses for the anchor lesson, whose anchor lies over the real one.
+    EXPECT_EQ(level.isPaused, verdict == ParkingResult::Correct);
+    RunFor(1);
     ASSERT_TRUE(Tap("AncoraButton"));
-    RunFor(4.2f);
+    RunFor(4.5f);
+    ASSERT_TRUE(Tap("CloseButton")) << "the licence lesson comes before the pay";
+    RunFor(1);
 
     ASSERT_NE(CompletionPopup(), nullptr);
     EXPECT_FALSE(level.tutorialIsActive);
@@ -82,6 +91,7 @@ TEST_F(VoyageState, TheFourSecondsAfterTheAnchorCannotLoseTheJob) {
   for (const char* button : {"PauseButton", "RadarButton", "SosButton", "CameraButton"}) {
     SCOPED_TRACE(button);
     LevelManager& level = JobHere();
+    SeeEveryLesson();
     const int coins = Status().TotalCoins();
     level.CheckParkingResult(ParkingResult::Correct, 3);
     ASSERT_TRUE(Tap("AncoraButton"));
@@ -111,7 +121,7 @@ TEST_F(VoyageState, AMissingPopupLeavesTheVoyageSailing) {
   EXPECT_FALSE(level.isPaused);
   EXPECT_TRUE(Interactable("PauseButton"));
 
-  // Every fourth job asks for the income overview after the completion popup.
+  // Every fourth job shows the income overview after the completion popup.
   Status().SetJobsDone(3);
   Status().SaveMission(true, AllPorts::Barcelona, kPrize, 100);
   level.GamePause(false);
@@ -121,7 +131,11 @@ TEST_F(VoyageState, AMissingPopupLeavesTheVoyageSailing) {
   CompletionPopup()->ClosePopup(true, nullptr);
   RunFor(1);
   EXPECT_EQ(Status().JobsDone(), 4);
-  EXPECT_FALSE(level.isPaused) << "no income overview to show: back to sailing";
+  ASSERT_TRUE(AssetsLoaderManager::currentPopup);
+  EXPECT_EQ(AssetsLoaderManager::currentPopup->name(), "IncomeOverviewPopup");
+  ASSERT_TRUE(Tap("CloseButton"));
+  RunFor(1);
+  EXPECT_FALSE(level.isPaused) << "the overview read: back to sailing";
   EXPECT_TRUE(Interactable("PauseButton"));
 }
 

@@ -1,0 +1,75 @@
+#include "game/harbor/IncomeOverviewPopup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/FieldVisitor.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameStatusTracker.h"
+#include "game/missions/NumberText.h"
+#include "game/screens/ScreenParts.h"
+#include "game/text/TextLoaderManager.h"
+
+REGISTER_COMPONENT(IncomeOverviewPopup);
+
+using Self = IncomeOverviewPopup;
+
+namespace {
+
+std::string Upper(TextIds id) { return TextLoaderManager::GetText(id, true); }
+
+void Line(const Self::IncomeOverviewLine& line, TextIds title, int previous, int current) {
+  SetText(line.titleText, Upper(title));
+  SetText(line.valuePreviousMonthText, NumberText::Grouped(previous));
+  SetText(line.valueCurrentMonthText, NumberText::Grouped(current));
+}
+
+}  // namespace
+
+void Self::IncomeOverviewLine::Fields(engine::FieldVisitor& v) {
+  v.Field("titleText", titleText);
+  v.Field("valuePreviousMonthText", valuePreviousMonthText);
+  v.Field("valueCurrentMonthText", valueCurrentMonthText);
+}
+
+void Self::IncomeOverviewUI::Fields(engine::FieldVisitor& v) {
+  v.Field("incomeLine", incomeLine);
+  v.Field("spendingLine", spendingLine);
+  v.Field("balanceLine", balanceLine);
+}
+
+void Self::IncomeOverviewUI::Show(const IncomeOverview& previous, const IncomeOverview& current) {
+  Line(incomeLine, TextIds::Income, previous.income, current.income);
+  Line(spendingLine, TextIds::Spending, previous.spending, current.spending);
+  Line(balanceLine, TextIds::Balance, previous.income - previous.spending, current.income - current.spending);
+}
+
+void Self::Fields(engine::FieldVisitor& v) {
+  v.Field("tileText", tileText);
+  v.Field("financesText", financesText);
+  v.Field("previousMonthText", previousMonthText);
+  v.Field("currentMonthText", currentMonthText);
+  v.Field("currentBalanceText", currentBalanceText);
+  v.Field("currentValueCoinsBalanceText", currentValueCoinsBalanceText);
+  v.Field("currentValueCreditsBalanceText", currentValueCreditsBalanceText);
+  v.Field("coinsStats", coinsStats);
+  v.Field("creditsStats", creditsStats);
+}
+
+void Self::Start() {
+  GenericPopup::Start();
+  GameStatusTracker* status = GameStatus();
+  SetText(tileText, Upper(TextIds::IncomeOverview));
+  SetText(financesText, Upper(TextIds::Finances));
+  SetText(previousMonthText, Upper(TextIds::PreviousMonth));
+  SetText(currentMonthText, Upper(TextIds::CurrentMonth));
+  SetText(currentBalanceText, Upper(TextIds::CurrentBalance));
+  SetText(currentValueCoinsBalanceText, NumberText::Grouped(status->TotalCoins()));
+  SetText(currentValueCreditsBalanceText, NumberText::Grouped(status->TotalCredits()));
+  coinsStats.Show(status->CoinsPreviousBalance(), status->CoinsCurrentBalance());
+  creditsStats.Show(status->CreditsPreviousBalance(), status->CreditsCurrentBalance());
+}
+
+void Self::PerformClickActionsPopup(engine::GameObject* button, int id) {
+  GenericPopup::PerformClickActionsPopup(button, id);
+  if (button->name() == "CloseButton") ClosePopup(true, nullptr);
+}
