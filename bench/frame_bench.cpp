@@ -1,5 +1,6 @@
 // A voyage frame as a player sees it: the Game scene booted from a fresh data folder, drawn at
-// 1280x720 in port and out at open sea, with a breakdown of where the time goes.
+// 1280x720 in port and out at open sea, with a breakdown of where the time goes; then the
+// title screen, and the whole frame at every quality level.
 // Run: LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen build/<you>/bench/frame_bench [FOLDER] [--interface|--weather]
 // (prints figures; with a folder, also saves port.png and sea.png there; --interface measures only the
 // interface, drawn over a bare clear, and what each part of the driving interface costs)
@@ -28,6 +29,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "game/core/GameManager.h"
+#include "game/core/SettingsManager.h"
 #include "game/environment/GameTimeManager.h"
 #include "game/voyage/LevelManager.h"
 #include "game/weather/WeatherCommandLine.h"
@@ -242,6 +245,35 @@ void Settle() {
   Frames(60);
 }
 
+void SailToOpenSea() {
+  LevelManager::Instance()->GetBoatTransform()->SetPosition({-5000, 0, -2000});
+  Settle();
+}
+
+// The first screen a player sees: the harbour behind the title menu.
+void TitleScreen(double copyMs) {
+  engine::SceneManager::LoadSceneNow("MainScene");
+  for (int i = 0; i < 900 && !engine::GameObject::Find("NewGameButton"); ++i) Frames(1);
+  Frames(180);  // the loading screen fades out
+  const Figures title = Measure(copyMs);
+  std::printf("title screen (1280x720, Medium): median %.1f ms (%.0f frames a second)  p95 %.1f ms  cpu %.1f ms\n",
+              title.median, 1000.0 / std::max(title.median, 0.01), title.p95, title.cpu);
+}
+
+// The whole frame in port and at open sea at each quality level, at the Medium resolution.
+void QualityLevels(double copyMs) {
+  for (QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
+    GameManager::Instance()->SettingsManager()->SetQualityLevel(level);
+    if (!BootVoyage()) return;
+    Settle();
+    const Figures port = Measure(copyMs);
+    SailToOpenSea();
+    const Figures sea = Measure(copyMs);
+    std::printf("quality %-6s  in port median %5.1f ms  p95 %5.1f ms   open sea median %5.1f ms  p95 %5.1f ms\n",
+                std::string(EnumName(level)).c_str(), port.median, port.p95, sea.median, sea.p95);
+  }
+}
+
 // The hour and the rain of the voyage, set at once; the rain given time to fill its caps.
 void SetSky(float hour, bool heavyRain) {
   LevelManager* voyage = LevelManager::Instance();
@@ -308,12 +340,16 @@ int main(int argc, char** argv) {
   }
   Save(pictures, "port.png");
   Report("in port", copyMs);
-  LevelManager::Instance()->GetBoatTransform()->SetPosition({-5000, 0, -2000});
-  Settle();
+  SailToOpenSea();
   Save(pictures, "sea.png");
   Report("open sea", copyMs);
   if (!interfaceOnly) WeatherCase(copyMs);
   std::printf("peak resident memory: %.1f MB\n", double(StatusKb("VmHWM")) / 1024.0);
+  if (!interfaceOnly) {
+    TitleScreen(copyMs);
+    Save(pictures, "title.png");
+    QualityLevels(copyMs);
+  }
   engine::GameLoop::Shutdown();
   engine::Renderer::Shutdown();
   return 0;

@@ -23,6 +23,7 @@ struct State {
   DrawList2D list;
   RenderStats stats;
   std::optional<ScreenArea> drawn;
+  bool caching = true;
 };
 
 State& S() {
@@ -44,6 +45,7 @@ bool Renderer::Init(RenderBackend backend) {
   State& s = S();
   s.gl.reset();
   if (backend == RenderBackend::OpenGL) s.gl = GLRenderer::Create();
+  if (s.gl) s.gl->SetInterfaceCaching(s.caching);
   return (backend == RenderBackend::OpenGL) == bool(s.gl);
 }
 
@@ -105,5 +107,10 @@ std::shared_ptr<Image> Renderer::ReadPixels() {
 const DrawList2D& Renderer::drawList() { return S().list; }
 
 const RenderStats& Renderer::stats() { return S().stats; }
+
+void Renderer::SetInterfaceCaching(bool on) {
+  S().caching = on;
+  if (S().gl) S().gl->SetInterfaceCaching(on);
+}
 
 }  // namespace engine

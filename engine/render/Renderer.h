@@ -49,6 +49,9 @@ class Renderer {
   static const DrawList2D& drawList();
   // What the last frame drew (all zero with the null backend).
   static const RenderStats& stats();
+  // The interface is kept between frames and drawn again only where it changed; off
+  // draws it afresh every frame (what the kept one must always look like).
+  static void SetInterfaceCaching(bool on);
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ class GLMaterialProgram {
   struct Common {
     GLint model, normalMatrix, viewProj, invViewProj, cameraPos, time, farClip, resolution;
     GLint ambient, fogColor, fogParams, sunDir, sunColor, skyTop;
-    GLint lightCount, lightPos, lightDir, lightColor, lightParams;
+    GLint lightPos, lightDir, lightColor, lightParams;
   };
 
   GLMaterialProgram(const std::string& name, GLDialect dialect, const std::string& vertex,

@@ -75,6 +75,7 @@ void GLRenderer::Draw(const ScreenArea& area, float sceneScale, const std::vecto
   glDisable(GL_SCISSOR_TEST);
   if (scaled) sceneTarget_.Present(area);
   interface_.Draw(list, area, textures_);
+  stats.interfaceRedrawn = interface_.lastRedrawn();
   textures_.EvictUnused();
   world_.EvictUnused();
 }

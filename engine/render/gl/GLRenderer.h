@@ -29,6 +29,8 @@ class GLRenderer {
             const DrawList2D& list, RenderStats& stats);
   // What the last Draw left in the area, rows top to bottom, opaque.
   std::shared_ptr<Image> ReadPixels(const ScreenArea& area) const;
+  // Off: the interface is drawn afresh every frame, as the reference for the cached one.
+  void SetInterfaceCaching(bool on) { interface_.SetCaching(on); }
 
  private:
   explicit GLRenderer(GLDialect dialect);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 #include "engine/render/gl/GLWorldShaders.h"
 
@@ -21,20 +22,21 @@ float FogModeNumber() {
 }  // namespace
 
 GLWorldPass::GLWorldPass(GLDialect dialect)
-    : lit_("lit", dialect, GLWorldShaders::MeshVertex(), GLWorldShaders::LitFragment(), Shader::Lit()),
+    : dialect_(dialect),
       unlit_("unlit", dialect, GLWorldShaders::MeshVertex(), GLWorldShaders::UnlitFragment(), *Shader::Find("Unlit")),
-      water_("water", dialect, GLWorldShaders::WaterVertex(), GLWorldShaders::WaterFragment(true),
+      water_("water", dialect, GLWorldShaders::WaterVertex(true), GLWorldShaders::WaterFragment(true),
              *Shader::Find("Water")),
-      simpleWater_("simple water", dialect, GLWorldShaders::WaterVertex(), GLWorldShaders::WaterFragment(false),
+      simpleWater_("simple water", dialect, GLWorldShaders::WaterVertex(false), GLWorldShaders::WaterFragment(false),
                    *Shader::Find("Water")),
       sky_("skybox", dialect, GLWorldShaders::SkyVertex(), GLWorldShaders::SkyFragment(), *Shader::Find("Skybox")) {
+  Lit(1);  // the sun alone: the case every scene has, and the proof the lit source compiles
   glGenVertexArrays(1, &skyVao_);
 }
 
 GLWorldPass::~GLWorldPass() { glDeleteVertexArrays(1, &skyVao_); }
 
 bool GLWorldPass::valid() const {
-  return lit_.valid() && unlit_.valid() && water_.valid() && simpleWater_.valid() && sky_.valid();
+  return lit_[1]->valid() && unlit_.valid() && water_.valid() && simpleWater_.valid() && sky_.valid();
 }
 
 void GLWorldPass::Draw(const Camera& camera, const RenderList& list, bool first, int width, int height,
@@ -80,9 +82,17 @@ void GLWorldPass::Clear(const Camera& camera, bool first) const {
   }
 }
 
-const GLMaterialProgram& GLWorldPass::ProgramFor(const Material& material) const {
+const GLMaterialProgram& GLWorldPass::Lit(int lights) {
+  std::unique_ptr<GLMaterialProgram>& program = lit_[size_t(std::clamp(lights, 0, Light::kMaxPerDraw))];
+  if (!program)
+    program = std::make_unique<GLMaterialProgram>("lit " + std::to_string(lights), dialect_, GLWorldShaders::MeshVertex(),
+                                                  GLWorldShaders::LitFragment(lights), Shader::Lit());
+  return *program;
+}
+
+const GLMaterialProgram& GLWorldPass::ProgramFor(const Material& material, int lights) {
   const Shader& shader = material.shader();
-  if (shader.name == "Lit") return lit_;
+  if (shader.name == "Lit") return Lit(lights);
   if (shader.name == "Water") return material.IsKeywordEnabled(kSimpleWater) ? simpleWater_ : water_;
   if (shader.name == "Skybox") return sky_;
   return unlit_;
@@ -139,11 +149,10 @@ void GLWorldPass::SetBlend(const Material& material) {
     glDisable(GL_CULL_FACE);
 }
 
-void GLWorldPass::SetLights(const GLMaterialProgram& program, const RenderList& list, const engine::DrawItem& item) {
+void GLWorldPass::SetLights(const GLMaterialProgram& program, const std::vector<const LightData*>& lights) {
   const auto& u = program.common();
-  if (u.lightCount < 0) return;
+  if (u.lightPos < 0 || lights.empty()) return;
   std::array<glm::vec4, Light::kMaxPerDraw> pos{}, dir{}, color{}, params{};
-  const auto lights = list.LightsFor(item);
   for (size_t i = 0; i < lights.size(); ++i) {
     const LightData& l = *lights[i];
     pos[i] = glm::vec4(l.position, float(int(l.type)));
@@ -151,16 +160,18 @@ void GLWorldPass::SetLights(const GLMaterialProgram& program, const RenderList& 
     color[i] = glm::vec4(l.color, 1);
     params[i] = {l.range, l.cosOuter, l.cosInner, 0};
   }
-  glUniform1i(u.lightCount, GLint(lights.size()));
-  glUniform4fv(u.lightPos, Light::kMaxPerDraw, glm::value_ptr(pos[0]));
-  glUniform4fv(u.lightDir, Light::kMaxPerDraw, glm::value_ptr(dir[0]));
-  glUniform4fv(u.lightColor, Light::kMaxPerDraw, glm::value_ptr(color[0]));
-  glUniform4fv(u.lightParams, Light::kMaxPerDraw, glm::value_ptr(params[0]));
+  const auto count = GLsizei(lights.size());
+  glUniform4fv(u.lightPos, count, glm::value_ptr(pos[0]));
+  glUniform4fv(u.lightDir, count, glm::value_ptr(dir[0]));
+  glUniform4fv(u.lightColor, count, glm::value_ptr(color[0]));
+  glUniform4fv(u.lightParams, count, glm::value_ptr(params[0]));
 }
 
 void GLWorldPass::DrawItem(const Frame& frame, const engine::DrawItem& item, RenderStats& stats) {
   const Material& material = *item.material;
-  const GLMaterialProgram& program = ProgramFor(material);
+  const bool lit = material.shader().name == "Lit";
+  const std::vector<const LightData*> lights = lit ? frame.list->LightsFor(item) : std::vector<const LightData*>{};
+  const GLMaterialProgram& program = ProgramFor(material, int(lights.size()));
   if (!program.valid() || &program == &sky_) return;
   if (current_ != &program) {
     program.Use();
@@ -173,7 +184,7 @@ void GLWorldPass::DrawItem(const Frame& frame, const engine::DrawItem& item, Ren
   glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
   glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  SetLights(program, *frame.list, item);
+  SetLights(program, lights);
   program.SetMaterial(material, textures_);
   SetBlend(material);
   glDrawElements(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,

@@ -1,9 +1,12 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/gl/GLMaterialProgram.h"
 #include "engine/render/gl/GLMeshCache.h"
@@ -38,14 +41,18 @@ class GLWorldPass {
   void Clear(const Camera& camera, bool first) const;
   void DrawSky(const Frame& frame, RenderStats& stats);
   void DrawItem(const Frame& frame, const engine::DrawItem& item, RenderStats& stats);
-  const GLMaterialProgram& ProgramFor(const Material& material) const;
+  const GLMaterialProgram& ProgramFor(const Material& material, int lights);
+  // The lit program for that many lights, compiled the first time a draw needs it.
+  const GLMaterialProgram& Lit(int lights);
   void SetFrameUniforms(const GLMaterialProgram& program, const Frame& frame) const;
-  static void SetLights(const GLMaterialProgram& program, const RenderList& list, const engine::DrawItem& item);
+  static void SetLights(const GLMaterialProgram& program, const std::vector<const LightData*>& lights);
   static void SetBlend(const Material& material);
 
+  GLDialect dialect_;
   GLMeshCache meshes_;
   GLTextureCache textures_{GLTextureCache::Use::World};
-  GLMaterialProgram lit_, unlit_, water_, simpleWater_, sky_;
+  std::array<std::unique_ptr<GLMaterialProgram>, Light::kMaxPerDraw + 1> lit_;
+  GLMaterialProgram unlit_, water_, simpleWater_, sky_;
   GLuint skyVao_ = 0;
   const GLMaterialProgram* current_ = nullptr;
 };

@@ -55,11 +55,12 @@ uniform float _Emission;
 uniform vec4 _EmisColor;
 uniform float _MKGlowTexStrength;
 uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec4 uLightPos[8];     // w: 0 directional, 1 point, 2 spot
-uniform vec4 uLightDir[8];
-uniform vec4 uLightColor[8];
-uniform vec4 uLightParams[8];  // range, cosine of the cone's edge, cosine where it is full
+#if LIGHT_COUNT > 0
+uniform vec4 uLightPos[LIGHT_COUNT];     // w: 0 directional, 1 point, 2 spot
+uniform vec4 uLightDir[LIGHT_COUNT];
+uniform vec4 uLightColor[LIGHT_COUNT];
+uniform vec4 uLightParams[LIGHT_COUNT];  // range, cosine of the cone's edge, cosine where it is full
+#endif
 out vec4 fragColor;
 void main() {
   vec3 albedo = texture(_MainTex, vUv).rgb * _Color.rgb * vColor.rgb;
@@ -67,8 +68,8 @@ void main() {
   vec3 toEye = normalize(uCameraPos - vWorld);
   vec3 diffuse = uAmbient;
   vec3 specular = vec3(0.0);
-  for (int i = 0; i < 8; ++i) {
-    if (i >= uLightCount) break;
+#if LIGHT_COUNT > 0
+  for (int i = 0; i < LIGHT_COUNT; ++i) {
     vec3 l = -uLightDir[i].xyz;
     float reach = 1.0;
     if (uLightPos[i].w > 0.5) {
@@ -84,6 +85,7 @@ void main() {
     if (lambert > 0.0)
       specular += uLightColor[i].rgb * pow(max(dot(n, normalize(l + toEye)), 0.0), _Shininess) * reach;
   }
+#endif
   // The glow (lit windows at night) shows where the emission map and the vertex alpha allow.
   vec3 glowMask = texture(_EmissionMap, vUv).rgb * vColor.a;
   vec3 c = albedo * diffuse + _SpecColor.rgb * specular +
@@ -114,14 +116,16 @@ const char* kWaterVertex = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
-uniform vec3 uCameraPos;
-uniform float uTime;
 uniform float _WaveHeight;
 uniform float _WaveLength;
 uniform float _WaveSpeed;
+#ifdef SIMPLE_WATER
+out vec4 vShade;
+#else
 out vec3 vWorld;
 out vec3 vNormal;
 out float vCrest;
+#endif
 const vec4 kWaves[4] = vec4[4](vec4(0.8, 0.6, 23.0, 0.14), vec4(-0.45, 0.9, 13.7, 0.12),
                                vec4(0.25, -1.0, 8.3, 0.10), vec4(-0.9, -0.35, 5.1, 0.08));
 void main() {
@@ -144,17 +148,21 @@ void main() {
     binormal += vec3(-d.x * d.y * steep * s, d.y * steep * c, -d.y * d.y * steep * s);
   }
   world += offset;
+  vec3 normal = normalize(cross(binormal, tangent));
+#ifdef SIMPLE_WATER
+  // The graded grid is fine where the camera looks closely: shading its corners is enough.
+  vShade = vec4(applyFog(seaColor(world, normal, offset.y), world), 1.0);
+#else
   vWorld = world;
-  vNormal = normalize(cross(binormal, tangent));
+  vNormal = normal;
   vCrest = offset.y;
+#endif
   gl_Position = uViewProj * vec4(world, 1.0);
 }
 )";
 
-const char* kWaterFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in float vCrest;
+// What the sea looks like at a point of its surface, in the fragments or at the grid's corners.
+const char* kSeaShading = R"(
 uniform vec4 _Color;
 uniform vec4 _ShallowColor;
 uniform vec4 _HorizonColor;
@@ -165,7 +173,6 @@ uniform vec3 uSkyTop;
 uniform vec3 uAmbient;
 uniform float uTime;
 uniform float uFar;
-out vec4 fragColor;
 // Ripples too small for the grid, for the sparkle close by (left out of the simple sea).
 vec3 ripples(vec2 p, float strength) {
   vec2 slope = vec2(0.0);
@@ -178,14 +185,14 @@ vec3 ripples(vec2 p, float strength) {
   }
   return vec3(slope.x, 0.0, slope.y) * 0.035 * strength;
 }
-void main() {
-  float dist = distance(vWorld, uCameraPos);
+vec3 seaColor(vec3 world, vec3 normal, float crest) {
+  float dist = distance(world, uCameraPos);
 #ifdef SIMPLE_WATER
-  vec3 n = normalize(vNormal);
+  vec3 n = normal;
 #else
-  vec3 n = normalize(normalize(vNormal) + ripples(vWorld.xz, 1.0 - smoothstep(15.0, 120.0, dist)));
+  vec3 n = normalize(normal + ripples(world.xz, 1.0 - smoothstep(15.0, 120.0, dist)));
 #endif
-  vec3 toEye = normalize(uCameraPos - vWorld);
+  vec3 toEye = normalize(uCameraPos - world);
   float facing = max(dot(n, toEye), 0.0);
   float grazing = 1.0 - facing;
   float grazing2 = grazing * grazing;
@@ -194,7 +201,7 @@ void main() {
   vec3 r = vec3(reflected.x, abs(reflected.y), reflected.z);
   vec3 sky = mix(mix(_HorizonColor.rgb, uSkyTop, smoothstep(0.0, 0.5, r.y)), uFogColor, overcast());
   // Looking straight down shows the deep water; the crests let light through.
-  float shallow = clamp(vCrest * 0.9 + 0.2, 0.0, 1.0) * (0.3 + 0.7 * facing);
+  float shallow = clamp(crest * 0.9 + 0.2, 0.0, 1.0) * (0.3 + 0.7 * facing);
   float daylight = clamp(max(uSunDir.y, 0.0) * 1.5, 0.0, 1.0);
   vec3 body = mix(_Color.rgb, _ShallowColor.rgb, shallow) * (uAmbient + uSunColor * (0.45 * daylight + 0.2));
   vec3 c = mix(body, sky, fresnel);
@@ -205,9 +212,22 @@ void main() {
   float glint = step(0.0, reflected.y) * mix(0.2, 1.0, fresnel) * smoothstep(12.0, 80.0, dist);
   c += uSunColor * _SunGlint * glint * (exp2(sunLog * 900.0) * 6.0 + exp2(sunLog * 60.0) * 0.22);
   // Far off the sea melts into the horizon's colour.
-  c = mix(c, _HorizonColor.rgb, smoothstep(uFar * 0.12, uFar * 0.85, dist));
-  fragColor = vec4(applyFog(c, vWorld), 1.0);
+  return mix(c, _HorizonColor.rgb, smoothstep(uFar * 0.12, uFar * 0.85, dist));
 }
+)";
+
+const char* kWaterFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in float vCrest;
+out vec4 fragColor;
+void main() { fragColor = vec4(applyFog(seaColor(vWorld, normalize(vNormal), vCrest), vWorld), 1.0); }
+)";
+
+const char* kShadedFragment = R"(
+in vec4 vShade;
+out vec4 fragColor;
+void main() { fragColor = vShade; }
 )";
 
 // One triangle that covers the screen at the far end of the depth range; the view ray
@@ -285,11 +305,17 @@ std::string Vertex(const char* body) { return std::string("precision highp float
 }  // namespace
 
 std::string GLWorldShaders::MeshVertex() { return Vertex(kMeshVertex); }
-std::string GLWorldShaders::LitFragment() { return Fragment(kLit, true); }
+std::string GLWorldShaders::LitFragment(int lights) {
+  return "#define LIGHT_COUNT " + std::to_string(lights) + "\n" + Fragment(kLit, true);
+}
 std::string GLWorldShaders::UnlitFragment() { return Fragment(kUnlit, true); }
-std::string GLWorldShaders::WaterVertex() { return Vertex(kWaterVertex); }
+std::string GLWorldShaders::WaterVertex(bool ripples) {
+  const std::string body = std::string(kFog) + kSeaShading + kWaterVertex;
+  return (ripples ? "" : "#define SIMPLE_WATER\n") + Vertex(body.c_str());
+}
 std::string GLWorldShaders::WaterFragment(bool ripples) {
-  return (ripples ? "" : "#define SIMPLE_WATER\n") + Fragment(kWaterFragment, true);
+  if (!ripples) return Fragment(kShadedFragment, false);
+  return Fragment((std::string(kSeaShading) + kWaterFragment).c_str(), true);
 }
 std::string GLWorldShaders::SkyVertex() { return Vertex(kSkyVertex); }
 std::string GLWorldShaders::SkyFragment() { return Fragment(kSkyFragment, true); }
