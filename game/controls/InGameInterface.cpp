@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Pictures.h"
 #include "engine/render/Screenshot.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldVisitor.h"
@@ -144,9 +145,7 @@ void Self::Initialize() {
   SetText(backEngine.name, TextLoaderManager::GetText(TextIds::Back, true));
   SetText(damageProperties.name, TextLoaderManager::GetText(TextIds::Damage, true));
   SetText(fuelProperties.name, TextLoaderManager::GetText(TextIds::Fuel, true));
-  // The thrusters wait for their tutorial; without that tutorial they are free at once.
-  if (GameStatus()->CanShow(ShowOneTime::TutorialSideEngines) &&
-      engine::Resources::HasTemplate("Popups/Tutorials/TutorialSideEngines")) {
+  if (ThrustersWaitForLesson()) {
     if (auto* l = GetFrontEngienScript()) l->DisableInput();
     if (auto* l = GetBackEngienScript()) l->DisableInput();
   }
@@ -298,9 +297,13 @@ void Self::UpdateSpeedBoostSprites(bool canUseSpeedBoost) {
 
 bool Self::SpeedBoostTutorialShown() {
   GameStatusTracker* status = GameStatus();
-  if (status->ActiveMission() && TryPopup("Tutorials/TutorialSkipTime", ShowOneTime::TutorialSkipTime)) return true;
-  return !status->CanShow(ShowOneTime::TutorialAnchor) &&
-         TryPopup("Tutorials/TutorialBuySpeedboost", ShowOneTime::TutorialBuySpeedboost);
+  const bool shown =
+      (status->ActiveMission() && TryPopup("Tutorials/TutorialSkipTime", ShowOneTime::TutorialSkipTime)) ||
+      (!status->CanShow(ShowOneTime::TutorialAnchor) &&
+       TryPopup("Tutorials/TutorialBuySpeedboost", ShowOneTime::TutorialBuySpeedboost));
+  if (shown)
+    if (LevelManager* level = LevelManager::Instance()) level->GamePause(false);
+  return shown;
 }
 
 void Self::SetSpeedBoostButton(SpeedBoostState state) {
@@ -351,7 +354,6 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
   } else if (name == "PauseButton") {
     Tap();
     if (level) level->GamePause(false);
-    // Until the tutorial's pause card exists, the first voyage pauses into the harbor too.
     if (level && level->tutorialIsActive && engine::Resources::HasTemplate("Popups/Tutorials/TutorialPausePopup")) {
       OpenPopup("Tutorials/TutorialPausePopup");
     } else {
@@ -399,8 +401,12 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
     ShowHelp(!HelpIsOpen());
   } else if (name == "TakeScreenshot") {
     TakeScreenshot();
-  } else if (name == "ShareButton" || name == "SaveButton") {
-    Tap();  // the file stays; the next capture takes the next free number
+  } else if (name == "SaveButton") {
+    Tap();
+    KeepScreenshot();
+  } else if (name == "ShareButton") {
+    Tap();
+    if (!filename.empty()) engine::Pictures::Show(path + "/" + filename);
   } else if (name == "DiscardButton") {
     Tap();
     DiscardScreenshot();
@@ -503,6 +509,15 @@ void Self::TakeScreenshot() {
   });
 }
 
+// The capture stays in the game's folder too; the next one takes the next free number.
+void Self::KeepScreenshot() {
+  if (filename.empty()) return;
+  const std::string kept = engine::Pictures::Keep(path + "/" + filename);
+  const std::string message = kept.empty() ? TextLoaderManager::GetText("PictureNotSaved", true)
+                                           : TextLoaderManager::GetText("PictureSavedTo", true) + " " + kept;
+  TriggerShowTextEvent(message, 1, false, SoundNames::MessageBoard);
+}
+
 void Self::DiscardScreenshot() {
   if (filename.empty()) return;
   const std::string file = path + "/" + filename;
@@ -593,9 +608,18 @@ void Self::PopupWasClosed(const std::string& name) {
   MakeActions(true);
 }
 
+// The thrusters wait for their lesson; without that lesson they are free at once.
+bool Self::ThrustersWaitForLesson() {
+  return GameStatus()->CanShow(ShowOneTime::TutorialSideEngines) &&
+         engine::Resources::HasTemplate("Popups/Tutorials/TutorialSideEngines");
+}
+
 void Self::SetLevers(bool enabled) {
-  for (AccelerationScript* lever : {GetMainEngienScript(), GetFrontEngienScript(), GetBackEngienScript()})
-    if (lever) enabled ? lever->EnableInput() : lever->DisableInput();
+  const bool thrusters = enabled && !ThrustersWaitForLesson();
+  for (AccelerationScript* lever : {GetFrontEngienScript(), GetBackEngienScript()})
+    if (lever) thrusters ? lever->EnableInput() : lever->DisableInput();
+  if (AccelerationScript* lever = GetMainEngienScript())
+    enabled && !disableMainEngine ? lever->EnableInput() : lever->DisableInput();
 }
 
 void Self::EnableButtons() {

@@ -124,11 +124,13 @@ class InGameInterface : public GenericInterfaceController {
   bool SpeedBoostTutorialShown();
   void ShowDockAreaMessage(bool cleared);
   void SetLevers(bool enabled);
+  bool ThrustersWaitForLesson();
   void PlayRadioVoices();
   void HideInterfaceForSink();
   void ShowInterfaceAfterSink();
   void OnInterfaceAnimationDone(const engine::AnimatorStateInfo& state);
   void TakeScreenshot();
+  void KeepScreenshot();
   void DiscardScreenshot();
   void HandleShortcuts();
   void SayWhereTheAnchorDrops();

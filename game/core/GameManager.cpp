@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/WebRequest.h"
+#include "game/ads/AdsManager.h"
 #include "game/audio/SoundLoaderManager.h"
 #include "game/core/EnumField.h"
 #include "game/core/GameSettings.h"
@@ -61,6 +62,7 @@ void GameManager::Start() {
   gameObject()->AddComponent<UserInputManager>();
   GameStatus()->LoadGameStatus();
   FbFunctions()->CallFBInit();
+  AdsManager::Initialize();
   Analytics();
   AnalyticsManager::InitializeSDK();
   GameServices::SignIn();

@@ -50,6 +50,8 @@ GameSettings Read() {
   reader.Field("cloudSaveUrl", settings.cloudSaveUrl);
   reader.Field("cloudSaveEnabled", settings.cloudSaveEnabled);
   reader.Field("cloudTimeoutSeconds", settings.cloudTimeoutSeconds);
+  reader.Field("adAppKey", settings.adAppKey);
+  reader.Field("promotedGameStoreUrl", settings.promotedGameStoreUrl);
   reader.ReportUnreadMembers();
   return settings;
 }

@@ -19,6 +19,9 @@ struct GameSettings {
   std::string cloudSaveUrl;
   bool cloudSaveEnabled = false;
   float cloudTimeoutSeconds = 10;
+  // The ad network's application key and the promoted game's store page.
+  std::string adAppKey;
+  std::string promotedGameStoreUrl;
 
   static const GameSettings& Get();
   // Opens one of the pages above in the browser; an empty address is only logged.

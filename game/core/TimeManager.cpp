@@ -45,12 +45,12 @@ WallClock::TimePoint TimeManager::LoadTime(const std::string& name) {
     return WallClock::Now();
   }
   if (auto stored = DateTimeText::Parse(status->GetValueFromKeyTimeHodler(name))) return *stored;
-  // A damaged entry must not block the screen that owns the timer: its wait counts
-  // as over.
-  engine::Log::Warning("Timer '" + name + "' has a damaged start time in the save; it counts as expired.");
+  // A damaged entry must neither block the screen that owns the timer nor hand out
+  // its reward early: the wait starts again from now.
+  engine::Log::Warning("Timer '" + name + "' has a damaged start time in the save; it starts again.");
   status->DeleteTimeFromTimeHolder(name);
-  status->SaveGameStatus(false);
-  return WallClock::TimePoint{};
+  SaveTime(name);
+  return WallClock::Now();
 }
 
 void TimeManager::SaveTime(const std::string& name) {

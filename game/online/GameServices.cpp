@@ -1,15 +1,34 @@
 #include "game/online/GameServices.h"
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/WallClock.h"
+#include "game/online/GameServicesPopup.h"
 
 namespace {
 
 std::string FilePath() { return engine::Application::persistentDataPath() + "/GameServices.json"; }
+
+std::string Today() {
+  const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(engine::WallClock::Now())};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(day.year()), unsigned(day.month()), unsigned(day.day()));
+  return text;
+}
+
+// Days came later than the unlocks: a file without them still reads.
+void ReadDays(const nlohmann::json& json, const char* key, std::map<std::string, std::string>& days) {
+  auto it = json.find(key);
+  if (it == json.end() || !it->is_object()) return;
+  for (const auto& [name, day] : it->items())
+    if (day.is_string()) days[name] = day.get<std::string>();
+}
 
 std::unique_ptr<GameServices::Record>& Loaded() {
   static std::unique_ptr<GameServices::Record> record;
@@ -29,6 +48,8 @@ GameServices::Record& GameServices::Data() {
   try {
     for (const auto& name : json.at("achievements")) record->achievements.insert(name.get<std::string>());
     for (const auto& [name, score] : json.at("bestScores").items()) record->bestScores[name] = score.get<int64_t>();
+    ReadDays(json, "unlockedOn", record->unlockedOn);
+    ReadDays(json, "scoredOn", record->scoredOn);
   } catch (const nlohmann::json::exception& e) {
     engine::Log::Error(path + " is damaged (" + e.what() + "); starting with no achievements.");
     *record = Record();
@@ -42,6 +63,8 @@ void GameServices::Save() {
   nlohmann::ordered_json json;
   json["achievements"] = record.achievements;
   json["bestScores"] = record.bestScores;
+  json["unlockedOn"] = record.unlockedOn;
+  json["scoredOn"] = record.scoredOn;
   std::string error;
   if (!engine::FileSystem::WriteAtomic(FilePath(), json.dump(), &error))
     engine::Log::Error("Game service record couldn't be saved: " + error);
@@ -55,7 +78,9 @@ void GameServices::SignIn() {
 void GameServices::UnlockAchievement(AchievementNames achievement) {
   const std::string name(EnumName(achievement));
   engine::Log::Info("Game service: achievement " + name);
-  if (Data().achievements.insert(name).second) Save();
+  if (!Data().achievements.insert(name).second) return;
+  Data().unlockedOn[name] = Today();
+  Save();
 }
 
 void GameServices::SubmitScore(LeaderboardNames board, int64_t score) {
@@ -64,11 +89,29 @@ void GameServices::SubmitScore(LeaderboardNames board, int64_t score) {
   auto [it, added] = Data().bestScores.emplace(name, score);
   if (!added && score <= it->second) return;
   it->second = score;
+  Data().scoredOn[name] = Today();
   Save();
 }
 
-void GameServices::ShowLeaderboards() { engine::Log::Info("Game service: show leaderboards"); }
-void GameServices::ShowAchievements() { engine::Log::Info("Game service: show achievements"); }
+void GameServices::ShowLeaderboards() {
+  engine::Log::Info("Game service: show leaderboards");
+  GameServicesPopup::Open(GameServicesPopup::Page::Scores);
+}
+
+void GameServices::ShowAchievements() {
+  engine::Log::Info("Game service: show achievements");
+  GameServicesPopup::Open(GameServicesPopup::Page::Achievements);
+}
+
+std::string GameServices::UnlockedOn(AchievementNames achievement) {
+  auto it = Data().unlockedOn.find(std::string(EnumName(achievement)));
+  return it == Data().unlockedOn.end() ? std::string() : it->second;
+}
+
+std::string GameServices::ScoredOn(LeaderboardNames board) {
+  auto it = Data().scoredOn.find(std::string(EnumName(board)));
+  return it == Data().scoredOn.end() ? std::string() : it->second;
+}
 
 bool GameServices::IsUnlocked(AchievementNames achievement) {
   return Data().achievements.count(std::string(EnumName(achievement))) > 0;

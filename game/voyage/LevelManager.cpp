@@ -646,9 +646,9 @@ void LevelManager::SkipToDestination() {
   const auto destination = ParseEnum<AllPorts>(GameStatus()->GetDestinationPort());
   engine::Transform* berth = destination ? portsManager->GetParkingTransform(*destination) : nullptr;
   if (!berth) return;
+  // Onto the berth itself: a berth lies at its quay, and the land limit holds a ship
+  // that would slide in sideways from beside it.
   MoveBoatTo(*berth);
-  engine::Transform* boat = boatEngine->transform();
-  boat->SetPosition(boat->position() - berth->right() * 5.0f);
   portsManager->UpdatePorts(GetBoatPosition());
   if (cameraManager) cameraManager->SetCameraAtStart(90);
   if (waterManager) waterManager->SetWaterPosition(GetBoatPosition());
@@ -678,6 +678,7 @@ void LevelManager::DisableHarbor() {
 void LevelManager::DeactivateHarbor() {
   AssetsLoaderManager::onMiddleTransitionReached.Remove(this, &LevelManager::DeactivateHarbor);
   voyageHarbor.Close(mapTerrain.get(), waterManager.get(), cameraManager ? cameraManager->GetActiveCamera() : nullptr);
+  if (weatherManager) weatherManager->SetDayTime(Hour());
   GameManager::Instance()->SoundLoader()->FadeOutLoop();
   GameManager::Instance()->SoundLoader()->StopFxSounds();
   LoadInterface();
@@ -727,6 +728,7 @@ void LevelManager::ReplaceBoat() {
   engine::DestroyImmediate(boatEngine->gameObject());
   if (!LoadPlayer()) return;
   LoadCameras();
+  if (weatherManager) weatherManager->InstantiateStropiPloaie();
 }
 
 void LevelManager::TakeWaitingMission() {

@@ -122,6 +122,11 @@ bool ScriptPilot::Steer(const std::string& target, std::string& error) {
     Release();
     return true;
   }
+  // A lesson card ends the leg: the player reads it before sailing on.
+  if (popup.rfind("Tutorials/", 0) == 0) {
+    Release();
+    return true;
+  }
   if (!popup.empty() || level->isPaused) {
     if (popup.empty()) return false;  // a popup on its way in or out
     error = "the popup " + popup + " stands in the way";
@@ -140,7 +145,7 @@ bool ScriptPilot::Steer(const std::string& target, std::string& error) {
 bool ScriptPilot::TakeJob(const std::string& place, std::string& error) {
   GameStatusTracker* status = Status();
   const std::string popup = CurrentPopup();
-  if (status && status->ActiveMission() && popup.empty()) {
+  if (status && status->ActiveMission() && popup != "SelectMissionPopup") {
     jobTapped_ = false;
     return true;
   }

@@ -207,6 +207,8 @@ def main():
     __import__("service_popups").write_all(ASSETS)
     __import__("job_popups").write_all(ASSETS)
     __import__("cloud_popups").write_all(ASSETS)
+    __import__("tutorial_popups").write_all(ASSETS)
+    __import__("reward_popups").write_all(ASSETS)
 
 
 if __name__ == "__main__":

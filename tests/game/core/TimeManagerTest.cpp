@@ -139,17 +139,19 @@ TEST_F(Timers, AStoredStartFromLongAgoCompletes) {
   EXPECT_FALSE(Logged("damaged", engine::LogLevel::Warning));
 }
 
-TEST_F(Timers, ADamagedStoredStartCountsAsExpired) {
+// A damaged save must not hand out the reward early: the wait starts again in full.
+TEST_F(Timers, ADamagedStoredStartStartsTheWaitAgain) {
   for (const char* damaged : {"garbage", "", "12abc", "0", "-9223372036854775808"}) {
     SCOPED_TRACE(damaged);
     completed.clear();
     RestartWithStoredStart(damaged);
 
     Resume(5min);
-    EXPECT_EQ(completed.size(), 1u);
+    EXPECT_TRUE(completed.empty());
     EXPECT_TRUE(Logged("damaged start time", engine::LogLevel::Warning));
-    EXPECT_FALSE(Status().CheckIfExistInTimeHolder(kCoins));
-    EXPECT_TRUE(ReadPlayerFile().timeHolder.empty());
+    ASSERT_TRUE(Status().CheckIfExistInTimeHolder(kCoins));
+    EXPECT_TRUE(DateTimeText::Parse(Status().GetValueFromKeyTimeHodler(kCoins))) << "stored again, readable";
+    Status().DeleteTimeFromTimeHolder(kCoins);
   }
 }
 

@@ -35,7 +35,8 @@ class FastPassage : public VoyageFixture {
   LevelManager& SailNorthFrom(float x, float z) {
     Boot();
     Status().SetCurrentPort("Barcelona");
-    Status().MarkAsSeen(ShowOneTime::TutorialAnchor);
+    // A player past every lesson: the boost offer's would stop the passage.
+    for (int i = 0; i < EnumCount<ShowOneTime>(); ++i) Status().MarkAsSeen(ShowOneTime(i));
     Status().SetBoatSerializableTransform(SerializableTransform(engine::Vector3{x, 0, z}));
     LevelManager& voyage = StartVoyage();
     EXPECT_TRUE(engine::ScriptHooks::drag("MainEngine", 1));

@@ -95,6 +95,9 @@ TEST_F(Voyage, StarsFollowTheLastBerthVerdict) {
   Status().SetCurrentPort("Barcelona");
   Status().SaveMission(true, AllPorts::Barcelona, 1000, 100);
   LevelManager& voyage = StartVoyage();
+  // Lessons seen once this tutorial voyage has begun: no anchor lesson holds the
+  // verdicts, and no docking popup either.
+  for (int i = 0; i < EnumCount<ShowOneTime>(); ++i) Status().MarkAsSeen(ShowOneTime(i));
   struct Case {
     DockingMode mode;
     ParkingResult result;

@@ -72,7 +72,7 @@ TEST_F(VoyageState, TheFirstDockingEndsTheTutorialVoyage) {
     EXPECT_EQ(level.isPaused, verdict == ParkingResult::Correct);
     RunFor(1);
     ASSERT_TRUE(Tap("AncoraButton"));
-    RunFor(4.5f);
+    RunFor(5);
     ASSERT_TRUE(Tap("CloseButton")) << "the licence lesson comes before the pay";
     RunFor(1);
 
