@@ -29,6 +29,9 @@ double WallSeconds() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+// A pitch read from a template may be anything; NaN or below zero holds the sound still.
+float Rate(float pitch) { return std::isfinite(pitch) ? std::max(pitch, 0.0f) : 0.0f; }
+
 Vector3 ListenerPosition() {
   AudioListener* listener = AudioListener::current();
   return listener ? listener->transform()->position() : Vector3();
@@ -43,7 +46,7 @@ float Audibility(const AudioSource& source, float scale, const Vector3& ears) {
     const float fade = d > source.maxDistance ? 0 : source.minDistance / std::max(d, source.minDistance);
     gain *= 1 + (fade - 1) * std::clamp(source.spatialBlend, 0.0f, 1.0f);
   }
-  return std::max(gain, 0.0f);
+  return std::isfinite(gain) ? std::clamp(gain, 0.0f, 1.0f) : 0.0f;
 }
 
 }  // namespace
@@ -124,7 +127,7 @@ void AudioDevice::ReleaseVoice(int voice) {
 void AudioDevice::Advance(float seconds) {
   auto step = [this, seconds](AudioSource::Sounding& s, float pitch) {
     const double length = s.clip ? s.clip->length() : 0;
-    s.position += double(seconds) * std::max(pitch, 0.0f);
+    s.position += double(seconds) * Rate(pitch);
     if (s.loop && length > 0) s.position = std::fmod(s.position, length);
     const bool over = !s.loop && s.position >= length;
     if (over) ReleaseVoice(std::exchange(s.voice, -1));
@@ -166,7 +169,7 @@ void AudioDevice::AssignVoices() {
       backend_->Start(c.sounding->voice, c.sounding->clip, c.sounding->position, c.sounding->loop);
     }
     const bool positional = c.source->spatialBlend > 0;
-    backend_->Set(c.sounding->voice, {c.gain, std::max(c.source->pitch, 0.01f), positional,
+    backend_->Set(c.sounding->voice, {c.gain, std::max(Rate(c.source->pitch), 0.01f), positional,
                                       positional ? c.source->transform()->position() : Vector3()});
   }
 }

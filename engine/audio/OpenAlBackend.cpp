@@ -118,6 +118,7 @@ void OpenAlBackend::Start(int index, const std::shared_ptr<const AudioClip>& cli
   if (index < 0 || index >= voiceCount() || !clip) return;
   Voice& voice = *voices_[size_t(index)];
   Release(voice);
+  if (!(offsetSeconds >= 0 && offsetSeconds < clip->length())) offsetSeconds = 0;
   voice.clip = clip;
   voice.loop = loop;
   voice.wanted = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -112,6 +113,25 @@ TEST_F(Audio, ASoundOutOfEarshotOrAtVolumeZeroHoldsNoVoice) {
   muted->volume = 1;
   Frames(1);
   EXPECT_EQ(far->voicesHeld() + muted->voicesHeld(), 2);
+}
+
+// What a template may hold: nothing plays out of range, and the frame goes on.
+TEST_F(Audio, NonsenseVolumesAndPitchesAreHeldWithinRange) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float volume, pitch;
+    bool heard, moves;
+  };
+  for (const Case& c : {Case{nan, 1, false, true}, Case{inf, 1, false, true}, Case{1, nan, true, false},
+                        Case{-1, -3, false, false}, Case{3, inf, true, false}}) {
+    SCOPED_TRACE(testing::Message() << c.volume << " " << c.pitch);
+    AudioSource* source = Looping(128, c.volume);
+    source->pitch = c.pitch;
+    Frames(3);
+    EXPECT_EQ(source->voicesHeld(), c.heard ? 1 : 0);
+    EXPECT_EQ(source->time() > 0, c.moves);
+    engine::DestroyImmediate(source->gameObject());
+  }
 }
 
 }  // namespace
