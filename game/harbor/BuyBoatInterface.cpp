@@ -318,7 +318,7 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
     BackToHarborMenu();
   } else if (name == "CreditsButton" || name == "CoinsButton") {
     Tap();
-    notice.OpenPopup("CoinsShopPopup", this);
+    notice.OpenShop(name == "CoinsButton", this);
   } else if (name == "MainMenuButton") {
     Tap();
     DisableButtons();

@@ -56,7 +56,7 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
     LoadInterface("HarborInterface");
   } else if (name == "CreditsButton" || name == "CoinsButton") {
     Tap();
-    notice.OpenPopup("CoinsShopPopup", this);
+    notice.OpenShop(name == "CoinsButton", this);
   } else if (name == "MainMenuButton") {
     Tap();
     DisableButtons();

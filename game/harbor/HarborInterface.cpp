@@ -151,7 +151,7 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
     notice.OpenPopup("StatisticsPopup", this);
   } else if (name == "CreditsButton" || name == "CoinsButton") {
     Tap();
-    notice.OpenPopup("CoinsShopPopup", this);
+    notice.OpenShop(name == "CoinsButton", this);
   } else if (name == "MainMenuButton") {
     Tap();
     SoundLoader()->StopFxSounds();

@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/online/CoinsShopPopup.h"
 #include "game/screens/AssetsLoaderManager.h"
 #include "game/screens/GenericInterfaceController.h"
 #include "game/text/TextLoaderManager.h"
@@ -26,12 +27,14 @@ void HarborNotice::OpenPopup(const std::string& popupName, GenericInterfaceContr
   Show(TextLoaderManager::GetText("NotAvailableYet", true), parent);
 }
 
+void HarborNotice::OpenShop(bool coins, GenericInterfaceController* parent) {
+  CoinsShopPopup::shopType = coins ? ShopType::Coins : ShopType::Credits;
+  OpenPopup(kShop, parent);
+}
+
 void HarborNotice::NotEnough(bool coins, GenericInterfaceController* parent) {
   engine::Log::Info(std::string("Not enough ") + (coins ? "coins" : "credits") + " for the purchase.");
-  if (PopupExists(kShop)) {
-    GameManager::Instance()->AssetsLoader()->Load(kShop, parent);
-    return;
-  }
+  if (PopupExists(kShop)) return OpenShop(coins, parent);
   Show(TextLoaderManager::GetText(coins ? "NotEnoughCoins" : "NotEnoughCredits", true), parent);
 }
 

@@ -18,6 +18,8 @@ class HarborNotice {
 
   // Opens the popup over the screen; a popup the game lacks shows the "not yet" notice.
   void OpenPopup(const std::string& popupName, GenericInterfaceController* parent);
+  // The coin shop on its coins or credits page.
+  void OpenShop(bool coins, GenericInterfaceController* parent);
   // Too little money: the coin shop on its page, or the notice when there is no shop.
   void NotEnough(bool coins, GenericInterfaceController* parent);
   void Show(const std::string& message, GenericInterfaceController* owner);

@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/core/SettingsManager.h"
+#include "game/online/CoinsShopPopup.h"
 #include "game/ship/BoatCharacteristicList.h"
 #include "game/harbor/HarborFixture.h"
 
@@ -78,20 +79,19 @@ TEST_F(ShipYard, ADoubleTapBuysOnceAndTheVoyageSailsTheNewShip) {
   }
 }
 
-// One coin short: nothing is bought and the screen says why (there is no coin shop).
-TEST_F(ShipYard, TooLittleMoneyBuysNothingAndSaysSo) {
+// One coin short: nothing is bought and the coin shop opens on its coins page.
+TEST_F(ShipYard, TooLittleMoneyBuysNothingAndOpensTheShop) {
   SailOpenSea();
   const int price = BoatCharacteristicList::Get(BoatName::Container_Ship_0).price;
   Status().SetTotalCoins(price - 1);
-  BuyBoatInterface& yard = OpenShipYard();
+  OpenShipYard();
   ASSERT_TRUE(Tap("ContainerButton"));
   ASSERT_TRUE(Tap("BuyCoinsBoatButton"));
   Frames(1);
   EXPECT_EQ(Status().TotalCoins(), price - 1);
   EXPECT_EQ(Owned(BoatName::Container_Ship_0), 0);
-  ASSERT_TRUE(yard.notice.text);
-  EXPECT_TRUE(yard.notice.text->gameObject()->activeInHierarchy());
-  EXPECT_EQ(yard.notice.text->text(), "NOT ENOUGH COINS");
+  EXPECT_EQ(CoinsShopPopup::shopType, ShopType::Coins);
+  EXPECT_NE(engine::FindObjectOfType<CoinsShopPopup>(), nullptr);
 }
 
 // Browsing wraps at both ends; figures follow the catalogue and the unit setting.
