@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
+#include "game/audio/SoundsEffects.h"
 #include "game/environment/DayTimeLightProperties.h"
 #include "game/environment/EmisColor.h"
 #include "game/voyage/LevelManager.h"
@@ -127,6 +128,16 @@ void WeatherManager::InstantiateStropiPloaie() {
     boatTransform = level->GetBoatTransform();
   rippleEmitter = MakeShipEmitter(rainRipples, "rain ripples");
   splashEmitter = MakeShipEmitter(rainSplashes, "rain splashes");
+  // A new ship in the rain gets the rain as it stands: the ramp may have finished already.
+  ShowRain();
+}
+
+void WeatherManager::ShowRain() {
+  const bool show = currentRainParticle != 0;
+  if (rippleEmitter) rippleEmitter->SetMaxParticles(int(currentRippleParticle));
+  if (splashEmitter) splashEmitter->SetMaxParticles(int(currentSplashParticle));
+  for (engine::ParticleSystem* p : {rippleEmitter.get(), splashEmitter.get()})
+    if (p && p->gameObject()->activeSelf() != show) p->gameObject()->SetActive(show);
 }
 
 void WeatherManager::SetDayTime(float currentHour) {
@@ -230,7 +241,13 @@ void WeatherManager::SetWeather(float currentHour, const Vector3& boatPos) {
 void WeatherManager::IsRaining(bool value) {
   isRaining = value;
   distanceFromStorm = value ? 0 : 1;
-  onThunder.Invoke(value);
+  // A look-around has no sound layer: the squall is only seen.
+  if (auto* sounds = engine::FindObjectOfType<SoundsEffects>()) {
+    if (value)
+      sounds->PlaySound(SoundEffectType::Thunder, 1);
+    else
+      sounds->StopSound(SoundEffectType::Thunder);
+  }
 }
 
 float WeatherManager::MaxFor(const std::vector<PrecipitationsParticle>& table, PrecipitationLevel level) {
@@ -283,11 +300,7 @@ void WeatherManager::MakeItRain() {
     currentSplashParticle = targetSplashParticle;
     rainVolume = targetRainVolume;
   }
-  if (rippleEmitter) rippleEmitter->SetMaxParticles(int(currentRippleParticle));
-  if (splashEmitter) splashEmitter->SetMaxParticles(int(currentSplashParticle));
-  const bool show = currentRainParticle != 0;
-  for (engine::ParticleSystem* p : {rippleEmitter.get(), splashEmitter.get()})
-    if (p && p->gameObject()->activeSelf() != show) p->gameObject()->SetActive(show);
+  ShowRain();
 }
 
 void WeatherManager::UpdateStars(float hour, const Vector3& pos) {
@@ -304,9 +317,5 @@ void WeatherManager::RainAtFullStrength() {
   currentRippleParticle = targetRippleParticle;
   currentSplashParticle = targetSplashParticle;
   rainVolume = targetRainVolume;
-  for (engine::ParticleSystem* p : {rippleEmitter.get(), splashEmitter.get()}) {
-    if (!p) continue;
-    p->gameObject()->SetActive(currentRainParticle != 0);
-    p->SetMaxParticles(int(p == rippleEmitter.get() ? currentRippleParticle : currentSplashParticle));
-  }
+  ShowRain();
 }

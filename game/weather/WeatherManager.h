@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -40,9 +39,6 @@ class WeatherManager : public engine::Component {
     engine::Vector2 parentParticleLimit{20, 700};
     int parentParticleValue = 20;
   };
-
-  // Thunder starts (true) or stops (false) with the rain: the sound layer's hook.
-  static inline engine::Event<bool> onThunder;
 
   // Templates, as data.
   std::string hemisphereClouds, rainRipples, rainSplashes, fogBank, starSky;
@@ -107,6 +103,8 @@ class WeatherManager : public engine::Component {
   void DriftDome(const engine::Vector3& boatPos);
   void ColorClouds(float hour);
   void MakeItRain();
+  // The emitters' caps and visibility from the ramp's values.
+  void ShowRain();
   void UpdateStars(float hour, const engine::Vector3& pos);
   engine::Vector3 BoatPosition() const;
   static float MaxFor(const std::vector<PrecipitationsParticle>& table, PrecipitationLevel level);

@@ -109,6 +109,25 @@ TEST_F(WeatherManagerTest, HeavyRainRampsUpOverThreeSecondsAndFadesOutAfterTheCo
   EXPECT_FALSE(splashes->gameObject()->activeSelf());
 }
 
+TEST_F(WeatherManagerTest, ANewShipInFullRainIsRainedOnAtOnce) {
+  WeatherManager& w = Weather();
+  w.SetPrecipitationLevel(PrecipitationLevel::Heavy);
+  w.IsRaining(true);
+  Sail(3.1f);
+  // The old ship's rain goes with it; the new one gets its own.
+  for (engine::ParticleSystem* p : {w.RippleParticles(), w.SplashParticles()}) {
+    engine::Transform* root = p->transform();
+    while (root->parent() != ship) root = root->parent();
+    engine::Destroy(root->gameObject());
+  }
+  w.InstantiateStropiPloaie();
+  Sail(kFrame);
+  ASSERT_TRUE(w.RippleParticles());
+  EXPECT_TRUE(w.RippleParticles()->gameObject()->activeSelf());
+  EXPECT_EQ(w.RippleParticles()->maxParticles(), 3000);
+  EXPECT_EQ(w.SplashParticles()->maxParticles(), 2000);
+}
+
 TEST_F(WeatherManagerTest, ALevelChangeMidShowerChangesNeitherItsStrengthNorItsFade) {
   WeatherManager& w = Weather();
   w.SetPrecipitationLevel(PrecipitationLevel::Light);
