@@ -133,6 +133,9 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
   LevelManager* level = LevelManager::Instance();
   if (name == "PhotoButton") {
     Tap();
+    // The photo overlays come with the screenshot mode; until then the button says so.
+    if (!engine::Resources::HasTemplate("Interfaces/MakeScreenshot"))
+      return notice.Show(TextLoaderManager::GetText("NotAvailableYet", true), this);
     DisableButtons();
     AssetsLoaderManager::stopAnimation = true;
     AssetsLoader()->Load("InGameInterface", LoadingType::Interface, InterfaceLoadingType::UseLoadingScreen, false);
