@@ -23,8 +23,10 @@
 #include "engine/resources/Resources.h"
 #include "game/audio/SoundLoaderManager.h"
 #include "game/controls/HudShortcuts.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameStatusTracker.h"
 #include "game/core/GeneralFunctions.h"
+#include "game/core/SettingsManager.h"
 #include "game/core/save/SavedProperties.h"
 #include "game/radar/RadarManager.h"
 #include "game/screens/AnimatorManager.h"
@@ -553,7 +555,9 @@ void Self::MakeActions(bool resume) {
   GameStatusTracker* status = GameStatus();
   LevelManager* level = LevelManager::Instance();
   if (TryPopup("Tutorials/TutorialControlSelect", ShowOneTime::TutorialControlSelect)) return;
-  if (currentInput_ == InputOptions::Tilt && level && !level->tiltCalibrated &&
+  // The settings, not the widgets: a new interface shows tilt until the voyage resumes.
+  if (GameManager::Instance()->SettingsManager()->SelectedInput() == InputOptions::Tilt && level &&
+      !level->tiltCalibrated &&
       engine::Resources::HasTemplate("Popups/CalibrateTiltPopup")) {
     level->tiltCalibrated = true;
     level->GamePause(false);

@@ -122,11 +122,9 @@ bool ScriptPilot::Steer(const std::string& target, std::string& error) {
     Release();
     return true;
   }
-  // A lesson card ends the leg: the player reads it before sailing on.
-  if (popup.rfind("Tutorials/", 0) == 0) {
-    Release();
-    return true;
-  }
+  // A lesson card ends the leg: the player reads it, and the next leg to the same
+  // target sails on with the same plan.
+  if (popup.rfind("Tutorials/", 0) == 0) return true;
   if (!popup.empty() || level->isPaused) {
     if (popup.empty()) return false;  // a popup on its way in or out
     error = "the popup " + popup + " stands in the way";

@@ -4,9 +4,9 @@
 # map starts to slide.
 source "$(dirname "$0")/lib/common.sh"
 
-# Past the first docking (TutorialAnchor, 8), a tanker 200 units off Barcelona heading out to sea.
+# Past every lesson of the first voyage (ShowOneTime 0-11), a tanker 200 units off Barcelona heading out to sea.
 cat > "$work/player.json" <<'JSON'
-{"showOneTime": [8], "currentPort": "Barcelona",
+{"showOneTime": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11], "currentPort": "Barcelona",
  "boatTransform": {"position": {"x": -11450, "y": 0, "z": 3700}, "rotation": {"x": 0, "y": 100, "z": 0},
                    "scale": {"x": 1, "y": 1, "z": 1}}}
 JSON

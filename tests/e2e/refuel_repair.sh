@@ -24,8 +24,8 @@ voyage() {
   "$savefile" decode "$work/data/Player" > "$work/$1.json"
 }
 
-# Past the first docking (TutorialAnchor, 8); Tanker_Ship_0 is 7.
-echo '{"showOneTime": [8], "currentPort": "Barcelona", "totalCoins": 400000, "selectedBoat": "Tanker_Ship_0",
+# Past every lesson of the first voyage (ShowOneTime 0-11); Tanker_Ship_0 is 7.
+echo '{"showOneTime": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11], "currentPort": "Barcelona", "totalCoins": 400000, "selectedBoat": "Tanker_Ship_0",
        "owenedBoats": [{"name": 7, "fuel": 800, "damage": 50}]}' | "$savefile" encode "$work/data/Player"
 place_ship portParking portFuel
 voyage refuel_point

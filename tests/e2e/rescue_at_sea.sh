@@ -4,10 +4,10 @@
 # port's rescue point with the rescue fuel, and the save holds the bill.
 source "$(dirname "$0")/lib/common.sh"
 
-# Past the first docking (TutorialAnchor, 8); a litre in the tank (Tanker_Ship_0 is 7),
+# Past every lesson of the first voyage (ShowOneTime 0-11); a litre in the tank (Tanker_Ship_0 is 7),
 # exactly the coins a rescue costs, 200 units out to sea heading east.
 cat > "$work/player.json" <<'JSON'
-{"showOneTime": [8], "currentPort": "Barcelona", "totalCoins": 50000, "selectedBoat": "Tanker_Ship_0",
+{"showOneTime": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11], "currentPort": "Barcelona", "totalCoins": 50000, "selectedBoat": "Tanker_Ship_0",
  "owenedBoats": [{"name": 7, "fuel": 1, "damage": 100}],
  "boatTransform": {"position": {"x": -11450, "y": 0, "z": 3700}, "rotation": {"x": 0, "y": 100, "z": 0},
                    "scale": {"x": 1, "y": 1, "z": 1}}}

@@ -24,11 +24,12 @@ assert saved["accMainPercent"] > 0.9, "the main lever was left full ahead"
 assert fuel < 1600, "sailing burns fuel"
 PY
 
-# Continue is offered once the first docking is behind the player (TutorialAnchor, 8).
+# Continue is offered once the first docking is behind the player (TutorialAnchor, 8);
+# past every lesson, the voyage resumes with no lesson over it.
 python3 - "$work/player.json" <<'PY' | "$savefile" encode "$work/data/Player"
 import json, sys
 saved = json.load(open(sys.argv[1]))
-saved["showOneTime"] = sorted(set(saved.get("showOneTime", [])) | {8})
+saved["showOneTime"] = list(range(12))
 print(json.dumps(saved))
 PY
 play voyage_continue
