@@ -23,6 +23,11 @@ void Line(const Self::IncomeOverviewLine& line, TextIds title, int previous, int
   SetText(line.valueCurrentMonthText, NumberText::Grouped(current));
 }
 
+// A balance in the red reads red, any other green.
+void Tint(const engine::Ref<engine::ui::Text>& text, int balance) {
+  if (text) text->SetColor(balance < 0 ? engine::Color(1, 0, 0, 1) : engine::Color(0, 1, 0, 1));
+}
+
 }  // namespace
 
 void Self::IncomeOverviewLine::Fields(engine::FieldVisitor& v) {
@@ -40,7 +45,11 @@ void Self::IncomeOverviewUI::Fields(engine::FieldVisitor& v) {
 void Self::IncomeOverviewUI::Show(const IncomeOverview& previous, const IncomeOverview& current) {
   Line(incomeLine, TextIds::Income, previous.income, current.income);
   Line(spendingLine, TextIds::Spending, previous.spending, current.spending);
-  Line(balanceLine, TextIds::Balance, previous.income - previous.spending, current.income - current.spending);
+  const int before = previous.income - previous.spending;
+  const int now = current.income - current.spending;
+  Line(balanceLine, TextIds::Balance, before, now);
+  Tint(balanceLine.valuePreviousMonthText, before);
+  Tint(balanceLine.valueCurrentMonthText, now);
 }
 
 void Self::Fields(engine::FieldVisitor& v) {
@@ -67,6 +76,12 @@ void Self::Start() {
   SetText(currentValueCreditsBalanceText, NumberText::Grouped(status->TotalCredits()));
   coinsStats.Show(status->CoinsPreviousBalance(), status->CoinsCurrentBalance());
   creditsStats.Show(status->CreditsPreviousBalance(), status->CreditsCurrentBalance());
+  // The period is the four jobs since the last overview: a new one starts now.
+  status->SetCoinsPreviousBalance(status->CoinsCurrentBalance());
+  status->SetCreditsPreviousBalance(status->CreditsCurrentBalance());
+  status->SetCoinsCurrentBalance({});
+  status->SetCreditsCurrentBalance({});
+  status->SaveGameStatus(false);
 }
 
 void Self::PerformClickActionsPopup(engine::GameObject* button, int id) {
