@@ -31,6 +31,7 @@
 #include "engine/render/Screenshot.h"
 #include "game/core/GameManager.h"
 #include "game/core/SettingsManager.h"
+#include "game/screens/AssetsLoaderManager.h"
 #include "game/environment/GameTimeManager.h"
 #include "game/voyage/LevelManager.h"
 #include "game/weather/WeatherCommandLine.h"
@@ -125,6 +126,14 @@ void WithSolidBackground(const std::function<void()>& body) {
   camera->clearFlags = flags;
 }
 
+// The 3-D stage drawn at the screen's own size, so it needs no stretching onto it.
+void WithFullRenderScale(const std::function<void()>& body) {
+  const int width = engine::Screen::renderWidth(), height = engine::Screen::renderHeight();
+  engine::Screen::SetResolution(kWidth, kHeight, false);
+  body();
+  engine::Screen::SetResolution(width, height, false);
+}
+
 // The 3-D stage switched off: the frame is a clear and, when asked, the interface over it.
 void WithoutCameras(const std::function<void()>& body) {
   const std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
@@ -214,6 +223,7 @@ void Report(const char* where, double copyMs) {
   WithoutLayer("Map", [&] { Row("no land", Measure(copyMs)); });
   WithoutLayer("Harbor", [&] { Row("no harbour buildings", Measure(copyMs)); });
   Row("no interface", Measure(copyMs, kWidth, kHeight, false));
+  WithFullRenderScale([&] { Row("at 100 % render scale (no upscale)", Measure(copyMs)); });
   std::printf("  interface layout alone: %.1f ms\n", InterfaceLayoutMs());
   InterfaceAlone(copyMs);
   WithSolidBackground([&] {
@@ -252,7 +262,9 @@ void SailToOpenSea() {
 
 // The first screen a player sees: the harbour behind the title menu.
 void TitleScreen(double copyMs) {
-  engine::SceneManager::LoadSceneNow("MainScene");
+  // As the harbour menu goes back to it: the game's start-up has long run.
+  GameManager::Instance()->AssetsLoader()->Load("Harbor", "TitleScreenInterface", InterfaceLoadingType::UseLoadingScreen,
+                                                false);
   for (int i = 0; i < 900 && !engine::GameObject::Find("NewGameButton"); ++i) Frames(1);
   Frames(180);  // the loading screen fades out
   const Figures title = Measure(copyMs);
