@@ -112,11 +112,15 @@ TEST_F(VoyageState, TheFourSecondsAfterTheAnchorCannotLoseTheJob) {
   }
 }
 
-// A popup this build does not have yet must leave the voyage as it was.
-TEST_F(VoyageState, AMissingPopupLeavesTheVoyageSailing) {
+// The boost offer and the income overview pause the voyage, and closing them sails on.
+TEST_F(VoyageState, TheBoostOfferAndTheIncomeOverviewGiveTheVoyageBack) {
   LevelManager& level = OpenSea();
   ASSERT_TRUE(level.GetSpeedBoostManager()->CanUseSpeedBoost()) << "open sea";
   ASSERT_TRUE(Tap("SpeedBoostButton"));
+  RunFor(0.5f);
+  ASSERT_TRUE(AssetsLoaderManager::currentPopup);
+  EXPECT_EQ(AssetsLoaderManager::currentPopup->name(), "SpeedBoostPopup") << "no boost owned: the offer";
+  ASSERT_TRUE(Tap("CloseButton"));
   RunFor(0.5f);
   EXPECT_FALSE(level.isPaused);
   EXPECT_TRUE(Interactable("PauseButton"));
