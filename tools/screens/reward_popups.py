@@ -56,7 +56,7 @@ def video_offer(name, button_name, icon, color, amount, price_name, x):
         node("Amount", rect((0, 1), (1, 1), size=(-40, 70)), [text(amount, 56, "Bold", INK)], position=(0, -160)),
         button(button_name, (380, 104), color, "WATCH", price_name, 40, WHITE, ICON_VIDEO, WHITE,
                anchor=(0.5, 0), position=(0, 70)),
-    ], position=(x, 40))
+    ], position=(x, 90))
 
 
 def pack(name, icon, color, amount, price, x):
@@ -78,12 +78,12 @@ def packs(name, icon, color, amounts, active):
     prices = ["0.99 €", "4.99 €", "9.99 €", "19.99 €"]
     return node(name, rect(size=(1100, 220)), [], [
         pack(f"Pack{i}", icon, color, amount, prices[i], -405 + 270 * i) for i, amount in enumerate(amounts)
-    ], position=(0, -250), active=active)
+    ], position=(0, -285), active=active)
 
 
 def coins_shop_popup():
-    tab = lambda name, icon, caption, x: button(name, (260, 80), NAVY, caption, "Label", 32, WHITE, icon, GOLD,
-                                                position=(x, -120))
+    tab = lambda name, icon, caption, x: button(name, (260, 80), NAVY, caption.upper(), "Label", 32, WHITE, icon, GOLD,
+                                                position=(x, -125), text_id=caption)
     return finish(popup_panel("CoinsShopPopup", {
         "type": "CoinsShopPopup", "titleText": "Header/Title", "freeText": "Free",
         "rewardButtonCoins": "FreeCoins/WatchVideoCoinsButton",
@@ -98,39 +98,41 @@ def coins_shop_popup():
              position=(0, -175)),
         video_offer("FreeCoins", "WatchVideoCoinsButton", ICON_COINS, GOLD_DARK, "+30,000", "Price", -250),
         video_offer("FreeCredits", "WatchVideoCreditsButton", ICON_CREDITS, TEAL, "+5", "Price", 250),
-        tab("CoinsTabButton", ICON_COINS, "COINS", -150),
-        tab("CreditsTabButton", ICON_CREDITS, "CREDITS", 150),
+        tab("CoinsTabButton", ICON_COINS, "Coins", -150),
+        tab("CreditsTabButton", ICON_CREDITS, "Credits", 150),
         packs("CoinPacks", ICON_COINS, GOLD_DARK, ["50,000", "300,000", "750,000", "2,000,000"], True),
         packs("CreditPacks", ICON_CREDITS, TEAL, ["20", "120", "300", "800"], False),
-        node("PacksNote", rect(size=(1100, 90)), [text("", 30, "Regular", MUTED)], position=(0, -420)),
+        node("PacksNote", rect(size=(1100, 80)), [text("", 28, "Regular", MUTED)], position=(0, -445)),
     ], header=GOLD_DARK))
 
 
 
 def channel(name, button_name, icon, color, y):
+    """One channel's row: logo, title, the prize while it is still to be had, whether the
+    player follows already, and the button."""
     def holder(holder_name, with_prize):
-        parts = [node("Title", rect((0, 0.5), (0.62, 0.5), size=(0, 60)), [text("", 34, "Bold", INK, "MiddleLeft")],
-                      position=(150, 0))]
+        parts = [node("Title", rect((0, 0.5), pivot=(0, 0.5), size=(440, 60)),
+                      [text("", 34, "Bold", INK, "MiddleLeft")], position=(140, 0))]
         if with_prize:
-            parts.append(node("Prize", rect((0.62, 0.5), size=(130, 60)), [text("+10", 40, "Bold", GREEN)], [
+            parts.append(node("Prize", rect((0, 0.5), size=(110, 60)), [text("+10", 40, "Bold", GREEN, "MiddleRight")], [
                 node("Icon", rect((1, 0.5), size=(50, 50)), [text(ICON_CREDITS, 30, "Icons", TEAL, best_fit=False)],
-                     position=(20, 0))], position=(40, 0)))
+                     position=(28, 0))], position=(625, 0)))
         return node(holder_name, stretch(), [], parts, active=with_prize)
     return node(name, rect(size=(1060, 150)), [], [
         node("Plate", stretch(), [image(rounded(30), WHITE)]),
         node("Logo", rect((0, 0.5), size=(100, 100)), [image("gen:circle?radius=128&border=0", color)], [
-            node("Icon", stretch(), [text(icon, 54, "Icons", WHITE, best_fit=False)])], position=(80, 0)),
+            node("Icon", stretch(), [text(icon, 54, "Icons", WHITE, best_fit=False)])], position=(75, 0)),
         holder("WithPrize", True), holder("WithoutPrize", False),
-        node("Status", rect((1, 0.5), size=(56, 56)), [image("gen:circle?radius=128&border=8", GREEN)],
-             position=(-290, 0)),
-        button(button_name, (230, 96), color, "FOLLOW", "Label", 34, WHITE, anchor=(1, 0.5), position=(-140, 0)),
+        node("Status", rect((0, 0.5), size=(48, 48)), [image("gen:circle?radius=128&border=8", GREEN)],
+             position=(740, 0)),
+        button(button_name, (240, 96), color, "FOLLOW", "Label", 30, WHITE, anchor=(1, 0.5), position=(-145, 0)),
     ], position=(0, y))
 
 
 def subscribe_popup():
-    rows = [("Youtube", "SubscribeYoutubeButton", ICON_YOUTUBE, "#E52D27FF", 150, "SubscribeYoutube"),
-            ("Instagram", "FollowUsInstagramButton", ICON_INSTAGRAM, "#C13584FF", -20, "SubscribeInstagram"),
-            ("Facebook", "LikeOnFacebookButton", ICON_FACEBOOK, "#3B5998FF", -190, "LikeFacebook")]
+    rows = [("Youtube", "SubscribeYoutubeButton", ICON_YOUTUBE, "#E52D27FF", 110, "SubscribeYoutube"),
+            ("Instagram", "FollowUsInstagramButton", ICON_INSTAGRAM, "#C13584FF", -65, "SubscribeInstagram"),
+            ("Facebook", "LikeOnFacebookButton", ICON_FACEBOOK, "#3B5998FF", -240, "LikeFacebook")]
     channels = [{"category": cat, "withPrize": f"{n}/WithPrize", "withoutPrize": f"{n}/WithoutPrize",
                  "title": f"{n}/WithPrize/Title", "caption": f"{n}/{b}/Label", "prizeText": f"{n}/WithPrize/Prize",
                  "status": f"{n}/Status"} for n, b, _, _, _, cat in rows]

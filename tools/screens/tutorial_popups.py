@@ -27,8 +27,8 @@ GLOW = "#F2B134FF"
 
 HEADER_HEIGHT = 120
 # The free band above the driving panel, for cards that point at it.
-POINTING_CARD = (900, 440)
-POINTING_AT = (-40, -150)
+POINTING_CARD = (820, 440)
+POINTING_AT = (-10, -150)
 
 SIDE_ICON = {"Above": ICON_HAND_DOWN, "Below": ICON_HAND_UP, "Left": ICON_HAND_RIGHT, "Right": ICON_HAND_LEFT}
 # The finger bobs toward its control.
@@ -143,8 +143,8 @@ def radar_lesson():
                  position=(0, -30)),
             node("Label", rect((0, 0), (1, 0), pivot=(0.5, 0), size=(0, 44)), [text("", 26, "Bold", INK)]),
         ], position=(x, -75))
-    keys = [key("Direction", "\uf124", TEAL, -300), key("Path", "\uf141", "#2F8FD8FF", -100),
-            key("Destination", "\uf041", CORAL, 100), key("CurrentPosition", "\uf192", NAVY, 300)]
+    keys = [key("Direction", "\uf124", TEAL, -285), key("Path", "\uf141", "#2F8FD8FF", -95),
+            key("Destination", "\uf041", CORAL, 95), key("CurrentPosition", "\uf192", NAVY, 285)]
     contents = [body(height=150, y=70, size=34), *keys, got_it(-195)]
     extra = [line(f"Card/{k}/Label", k, True) for k in ("Direction", "Path", "Destination", "CurrentPosition")]
     ring = hand("RadarHand", "Hud/Radar/RadarFrame", "Left", False)
@@ -153,9 +153,10 @@ def radar_lesson():
     component = {"type": "TutorialPopup", "afterClose": "Nothing",
                  "lines": [line("Card/Header/Title", "Navigation", True), line("Card/Main", "TutorialRadar"), *extra],
                  "hands": ["Pointers/RadarHand"]}
-    # Narrower than the other pointing cards: it stays between the gauges and the radar.
+    # Taller than the other pointing cards for its key; as narrow, between the gauges
+    # and the radar.
     return tutorial("TutorialRadar", component,
-                    card((900, 540), "Navigation", ICON_RADAR, contents, (0.5, 1), (-60, -150)), [ring])
+                    card((POINTING_CARD[0], 540), "Navigation", ICON_RADAR, contents, (0.5, 1), POINTING_AT), [ring])
 
 
 def anchor_lesson():
@@ -169,7 +170,7 @@ def anchor_lesson():
     copy["active"] = False
     tree = lesson("TutorialAnchor", "Park", "TutorialAnchor", ICON_ANCHOR,
                   [hand("AnchorHand", "Hud/Dashboard/AncoraButton", "Above", True)], "DropTheAnchor",
-                  card_body=[body(height=220, y=-20)])
+                  card_body=[body(height=240, y=-50)])
     tree["children"][1]["children"].insert(0, copy)
     tree["components"][3]["anchorCopy"] = "Pointers/AncoraButton"
     return finish(tree)
