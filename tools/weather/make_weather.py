@@ -132,15 +132,15 @@ def dome():
 def ripples():
     """The rain itself: streaks falling round the ship."""
     return {"name": "RainRipples", "children": [{"name": "Drops", "position": [0, 14, 0], "components": [particles(
-        emissionRate=2400, startLifetime=0.95, startSpeed=-16, startSize=0.05, endSizeScale=1,
-        startColor=[0.78, 0.82, 0.9, 0.45], endColor=[0.78, 0.82, 0.9, 0.3], shapeAngle=6, shapeRadius=70,
-        stretch=0.06, nearClip=2.5, maxParticles=0)]}]}
+        emissionRate=1800, startLifetime=0.95, startSpeed=-16, startSize=0.05, endSizeScale=1,
+        startColor=[0.78, 0.82, 0.9, 0.55], endColor=[0.78, 0.82, 0.9, 0.4], shapeAngle=6, shapeRadius=70,
+        stretch=0.06, nearClip=4, maxParticles=0)]}]}
 
 def splashes():
     return {"name": "RainSplashes", "components": [particles(
-        emissionRate=2000, startLifetime=0.35, startSpeed=1.6, startSize=0.12, endSizeScale=1.8,
+        emissionRate=1200, startLifetime=0.35, startSpeed=1.6, startSize=0.12, endSizeScale=1.8,
         startColor=[0.9, 0.93, 1, 0.4], endColor=[0.9, 0.93, 1, 0], shapeAngle=40, shapeRadius=50,
-        gravityModifier=0.4, nearClip=2.5, maxParticles=0)]}
+        gravityModifier=0.4, nearClip=4, maxParticles=0)]}
 
 def fog_bank():
     return {"name": "FogBank", "components": [particles(
