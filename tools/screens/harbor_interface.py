@@ -42,8 +42,8 @@ def purse():
     """Coins and credits with their shop buttons, and the experience."""
     return node("Purse", stretch(), [], [
         purse_chip("Coins", ICON_COINS, GOLD, 170, 400, "CoinsButton"),
-        purse_chip("Credits", ICON_CREDITS, "#7FDBFFFF", 585, 320, "CreditsButton"),
-        purse_chip("XP", ICON_XP, "#F2B134FF", 920, 200),
+        purse_chip("Credits", ICON_CREDITS, "#7FDBFFFF", 585, 300, "CreditsButton"),
+        purse_chip("XP", ICON_XP, "#F2B134FF", 900, 240),
     ])
 
 

@@ -18,7 +18,7 @@ def speed_boost_popup():
               "xSpeedCoinsText": "CoinsFactor", "videoRewardButton": "VideoRewardButton",
               "closeButton": "CloseButton"}
 
-    def offer(name, fill, icon, x):
+    def offer(name, fill, icon, x, priced):
         return node(name, rect((0.5, 0), size=(440, 200)), [{"type": "MyButton", "targetGraphic": "@/Face"},
                                                             {"type": "CanvasGroup"}], [
             node("Face", stretch(), [image(rounded(30), fill, raycast=True)]),
@@ -26,17 +26,18 @@ def speed_boost_popup():
                  position=(0, -10)),
             node("Factor", rect((0.5, 0.5), size=(400, 60)), [text("x2", 48, "Bold", INK)], position=(0, 5)),
             node("Label", rect((0.5, 0), pivot=(0.5, 0), size=(260, 50)), [text("BUY", 32, "Bold", INK)],
-                 position=(-60, 12)),
-            node("Price", rect((1, 0), pivot=(1, 0), size=(140, 50)), [text("25", 32, "Bold", INK, "MiddleRight")],
-                 position=(-24, 12)),
-        ], position=(x, 80))
+                 position=(-60 if priced else 0, 12)),
+            *([node("Price", rect((1, 0), pivot=(1, 0), size=(140, 50)),
+                    [text("25", 32, "Bold", INK, "MiddleRight")], position=(-24, 12))] if priced else []),
+        ], position=(x, 150))
     close = icon_button("CloseButton", ICON_CLOSE, fill=CORAL, size=96, anchor=(1, 1), position=(-70, -66),
                         border=None)
     return finish(popup_panel("SpeedBoostPopup", fields, (1100, 720), "SPEED BOOST", [
         node("Info", rect((0.5, 1), size=(960, 130)), [text("", 34, "Bold", INK)], position=(0, -220)),
         node("CoinsFactor", rect((0.5, 1), size=(300, 50)), [text("", 28, "Bold", SLATE)], position=(-150, -320)),
         node("CoinsPrice", rect((0.5, 1), size=(300, 50)), [text("", 28, "Bold", SLATE)], position=(150, -320)),
-        offer("BuyCreditsButton", GOLD, ICON_CREDITS, -240), offer("VideoRewardButton", "#7FDBFFFF", ICON_VIDEO, 240),
+        offer("BuyCreditsButton", GOLD, ICON_CREDITS, -240, True),
+        offer("VideoRewardButton", "#7FDBFFFF", ICON_VIDEO, 240, False),
         close]))
 
 
