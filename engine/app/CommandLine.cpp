@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/core/FloatText.h"
+
 namespace engine {
 namespace {
 
@@ -11,6 +13,12 @@ template <class T>
 bool ParseNumber(std::string_view text, T& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseNumber(std::string_view text, float& out) {
+  const std::optional<float> value = ParseFloat(text);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 bool ParseSize(std::string_view text, int& w, int& h) {

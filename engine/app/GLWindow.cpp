@@ -1,5 +1,5 @@
-#include <epoxy/gl.h>
-// epoxy first: it must own the GL declarations, SDL only adds the window side.
+#include "engine/render/gl/GLApi.h"
+// GL first: it must own the GL declarations, SDL only adds the window side.
 #include "engine/app/GLWindow.h"
 
 #include <SDL.h>

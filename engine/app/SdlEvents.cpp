@@ -1,5 +1,5 @@
-#include <epoxy/gl.h>
-// epoxy first: it must own the GL declarations.
+#include "engine/render/gl/GLApi.h"
+// GL first: it must own the GL declarations.
 #include "engine/app/SdlEvents.h"
 
 #include <algorithm>

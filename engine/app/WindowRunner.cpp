@@ -1,8 +1,11 @@
-#include <epoxy/gl.h>
-// epoxy first: it must own the GL declarations.
+#include "engine/render/gl/GLApi.h"
+// GL first: it must own the GL declarations.
 #include "engine/app/WindowRunner.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 #include "engine/app/FramePacer.h"
 #include "engine/app/GLWindow.h"
@@ -33,8 +36,12 @@ class Frames {
     ApplySleepTimeout(sleepTimeout_);
     GameLoop::Frame(delta);
     window_.Swap();
+#ifdef __EMSCRIPTEN__
+    return pacer_.Pace(0);  // the browser's animation frames set the pace
+#else
     const int fps = Application::targetFrameRate();
     return pacer_.Pace(fps > 0 ? fps : kDefaultFrameRate);
+#endif
   }
 
  private:
@@ -44,11 +51,21 @@ class Frames {
   int sleepTimeout_ = 0;
 };
 
+#ifdef __EMSCRIPTEN__
+// The browser owns the loop: a frame per animation frame, and this call never returns,
+// so what the frames use stays alive for as long as the page.
+void Play(Frames& frames, int) {
+  static Frames* playing = &frames;
+  static float delta = 1.0f / kDefaultFrameRate;
+  emscripten_set_main_loop([] { delta = playing->Show(delta); }, 0, true);
+}
+#else
 void Play(Frames& frames, int count) {
   float delta = 1.0f / kDefaultFrameRate;
   for (int frame = 0; !Application::quitRequested() && (count < 0 || frame < count); ++frame)
     delta = frames.Show(delta);
 }
+#endif
 
 // Opens the window, starts the game, lets `play` run the frames, then shuts down.
 bool Session(const WindowRunner::Options& options, const std::function<void()>& start,
@@ -61,10 +78,11 @@ bool Session(const WindowRunner::Options& options, const std::function<void()>& 
   SDL_GL_SetSwapInterval(1);  // vsync where the driver has it; the frame cap holds the rate elsewhere
   if (!Renderer::Init(RenderBackend::OpenGL)) return false;
   Application::SetHeadless(false);
-  SdlEvents events(*window);
-  Frames frames(*window, events);
+  // On the heap: on the web the frames go on after this call's stack is gone.
+  auto events = std::make_unique<SdlEvents>(*window);
+  auto frames = std::make_unique<Frames>(*window, *events);
   start();
-  play(frames);
+  play(*frames);
   GameLoop::Shutdown();
   Renderer::Shutdown();
   return true;

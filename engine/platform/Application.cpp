@@ -1,15 +1,10 @@
 #include "engine/platform/Application.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-
-extern char** environ;
+#include "engine/platform/SystemBrowser.h"
 
 namespace engine {
 namespace {
@@ -54,15 +49,10 @@ bool Application::OpenURL(const std::string& url) {
     Log::Info("OpenURL " + url);
     return true;
   }
-  // xdg-open with the address as a plain argument: nothing in it reaches a shell.
-  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-  pid_t pid;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+  if (!SystemBrowser::Open(url)) {
     Log::Warning("Couldn't open " + url);
     return false;
   }
-  // Reap the opener when it ends so it doesn't linger as a zombie.
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
   return true;
 }
 

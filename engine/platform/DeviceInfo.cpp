@@ -1,7 +1,11 @@
 #include "engine/platform/DeviceInfo.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#else
 #include <sys/sysinfo.h>
+#endif
 
 #include <cstdlib>
 #include <string_view>
@@ -17,9 +21,14 @@ int shaderLevel = 0;
 }  // namespace
 
 int DeviceInfo::systemMemorySize() {
+#ifdef __EMSCRIPTEN__
+  // Browsers tell a rounded figure in GB, and not all of them tell it.
+  return EM_ASM_INT({ return (navigator.deviceMemory || 0) * 1024; });
+#else
   struct sysinfo info {};
   if (sysinfo(&info) != 0) return 0;
   return int((uint64_t(info.totalram) * info.mem_unit) >> 20);
+#endif
 }
 
 int DeviceInfo::graphicsMemorySize() { return graphicsMemory; }

@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -33,12 +36,18 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 }
 
 void SyncFolder(const std::string& path) {
+#ifdef __EMSCRIPTEN__
+  // The browser keeps a file past the page only once it is copied into IndexedDB.
+  (void)path;
+  EM_ASM(if (Module.storeSaves) Module.storeSaves(););
+#else
   fs::path folder = fs::path(path).parent_path();
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd >= 0) {
     ::fsync(fd);
     ::close(fd);
   }
+#endif
 }
 
 }  // namespace

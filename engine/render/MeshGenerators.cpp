@@ -1,9 +1,9 @@
 #include "engine/render/MeshGenerators.h"
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_map>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/Log.h"
 #include "engine/render/BuiltinMeshes.h"
 
@@ -49,14 +49,13 @@ bool ParseKey(const std::string& key, std::string& name, MeshGenerators::Params&
 float MeshGenerators::Params::Float(const std::string& name, float fallback) const {
   auto it = values.find(name);
   if (it == values.end()) return fallback;
-  float v = fallback;
   const std::string& text = it->second;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size()) {
+  const std::optional<float> v = ParseFloat(text);
+  if (!v) {
     Log::Error("Mesh parameter " + name + "=" + text + " is not a number; using " + std::to_string(fallback));
     return fallback;
   }
-  return v;
+  return *v;
 }
 
 int MeshGenerators::Params::Int(const std::string& name, int fallback, int min, int max) const {

@@ -1,8 +1,8 @@
 #include "engine/resources/JsonFieldWriter.h"
 
-#include <charconv>
 #include <cstdlib>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -13,13 +13,7 @@ namespace {
 
 // The shortest decimal that reads back as the same float, so 0.1f is written "0.1"
 // rather than the 0.10000000149... of its double.
-double Shortest(float value) {
-  char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof(text) - 1, value);
-  if (ec != std::errc()) return value;
-  *end = '\0';
-  return std::strtod(text, nullptr);
-}
+double Shortest(float value) { return std::strtod(ShortestText(value).c_str(), nullptr); }
 
 }  // namespace
 

@@ -1,10 +1,10 @@
 #include "engine/ui/SpriteGenerator.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <functional>
 
+#include "engine/core/FloatText.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/ColorText.h"
 
@@ -18,13 +18,12 @@ float Number(const std::map<std::string, std::string>& p, const char* name, floa
              Problems& problems) {
   auto it = p.find(name);
   if (it == p.end()) return fallback;
-  float value = 0;
-  const char* end = it->second.data() + it->second.size();
-  auto [ptr, ec] = std::from_chars(it->second.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
+  const std::optional<float> parsed = ParseFloat(it->second);
+  if (!parsed || !std::isfinite(*parsed)) {
     problems.push_back(std::string("'") + name + "' is not a number: " + it->second);
     return fallback;
   }
+  const float value = *parsed;
   if (value < lo || value > hi) problems.push_back(std::string("'") + name + "' is outside " +
                                                    std::to_string(int(lo)) + ".." + std::to_string(int(hi)));
   return std::clamp(value, lo, hi);

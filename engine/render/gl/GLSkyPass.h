@@ -1,5 +1,5 @@
 #pragma once
-#include <epoxy/gl.h>
+#include "engine/render/gl/GLApi.h"
 
 #include "engine/render/SkyBackdrop.h"
 #include "engine/render/gl/GLProgram.h"

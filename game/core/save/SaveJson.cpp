@@ -1,11 +1,11 @@
 #include "game/core/save/SaveJson.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/Log.h"
 #include "game/core/save/FieldPath.h"
 #include "game/core/save/NonFiniteFloats.h"
@@ -17,13 +17,7 @@ using Json = nlohmann::ordered_json;
 
 // The double nearest to the float's shortest text; the JSON writer prints a double
 // in its shortest form, so 0.1f comes out as 0.1 rather than 0.10000000149011612.
-double ShortestDouble(float value) {
-  char text[32];
-  const char* end = std::to_chars(std::begin(text), std::end(text), value).ptr;
-  double result = 0;
-  std::from_chars(text, end, result);
-  return result;
-}
+double ShortestDouble(float value) { return engine::ParseDouble(engine::ShortestText(value)).value_or(value); }
 
 template <class T>
 Json ToValue(const T& value) {

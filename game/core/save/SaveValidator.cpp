@@ -1,8 +1,8 @@
 #include "game/core/save/SaveValidator.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/Log.h"
 #include "game/core/save/FieldPath.h"
 #include "game/core/save/NonFiniteFloats.h"
@@ -20,10 +20,7 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-std::string NumberText(float value) {
-  char text[32];
-  return std::string(text, std::to_chars(std::begin(text), std::end(text), value).ptr);
-}
+std::string NumberText(float value) { return engine::ShortestText(value); }
 
 template <Record R>
 void FixNonFinite(R& record, bool& changed) {

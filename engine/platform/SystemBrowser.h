@@ -1,0 +1,10 @@
+#pragma once
+// Shows a web address to the player outside the game: the desktop's browser, or a new
+// tab of the browser the game runs in. The caller has checked it is a web address.
+#include <string>
+
+namespace engine::SystemBrowser {
+
+bool Open(const std::string& url);
+
+}  // namespace engine::SystemBrowser
