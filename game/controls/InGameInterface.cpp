@@ -21,6 +21,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldVisitor.h"
 #include "engine/resources/Resources.h"
+#include "game/ads/AdsManager.h"
 #include "game/audio/SoundLoaderManager.h"
 #include "game/controls/HudShortcuts.h"
 #include "game/core/GameManager.h"
@@ -599,6 +600,8 @@ void Self::PopupWasClosed(const std::string& name) {
   if (name == "LevelCompletePopup" && GameStatus()->JobsDone() > 0 && GameStatus()->JobsDone() % 4 == 0 &&
       OpenPopup("IncomeOverviewPopup"))
     return;
+  // Between jobs: after the pay, or after the income overview that takes its place.
+  if (name == "LevelCompletePopup" || name == "IncomeOverviewPopup") AdsManager::ShowInterstitial();
   if (name == "DockingModePopup" && level) {
     if (level->dockingMode == DockingMode::Autodocking) {
       // The ship is brought in visibly; it anchors when it lies on the berth.

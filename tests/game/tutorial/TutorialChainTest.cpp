@@ -2,6 +2,7 @@
 
 #include "TutorialFixture.h"
 #include "engine/app/ScriptHooks.h"
+#include "game/ads/HouseAdView.h"
 #include "game/core/SettingsManager.h"
 
 namespace {
@@ -47,6 +48,7 @@ TEST_F(Tutorial, TheWholeFirstVoyageEndsWithOneLicenceAndOnePaidJob) {
   ASSERT_TRUE(Tap("ContinueButton"));
   Frames(120);
   EXPECT_EQ(Status().JobsDone(), 1) << "the completion ran once";
+  EXPECT_TRUE(engine::FindObjectOfType<HouseAdView>()) << "a card about the game between jobs";
 }
 
 TEST_F(Tutorial, LeavingThroughThePauseCardStartsTheTutorialAgain) {
