@@ -9,7 +9,10 @@
 #include "engine/resources/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/GameStatusTracker.h"
+#include "game/online/CoinsShopPopup.h"
+#include "game/screens/AssetsLoaderManager.h"
 #include "game/missions/NumberText.h"
 #include "game/screens/MyButton.h"
 #include "game/text/TextLoaderManager.h"
@@ -45,14 +48,10 @@ void SOSPopup::Start() {
   SetText(yourCoinsText, UpperText(TextIds::YourCoins));
   SetText(videoRewardText, UpperText(TextIds::Watch));
   SetText(videoRewardRescueText, UpperText(TextIds::Rescue));
-  SetText(priceToRescueText, NumberText::Grouped(RescuePrice()));
+  SetText(priceToRescueText, NumberText::Grouped(sosPrice));
   SetText(totalMoneyText, NumberText::Grouped(GameStatus()->TotalCoins()));
-  if (auto* notice = noticeText.get()) {
-    notice->SetText(TextLoaderManager::GetText("RescueForCoinsLeft", true));
-    notice->gameObject()->SetActive(RescuePrice() < sosPrice);
-  }
-  // This build has no advertising platform, so there is never a video to offer.
-  DimVideoButton();
+  if (auto* notice = noticeText.get()) notice->gameObject()->SetActive(false);
+  if (!AdsManager::RewardedVideoAvailable()) DimVideoButton();
 }
 
 void SOSPopup::PerformClickActionsPopup(engine::GameObject* button, int id) {
@@ -60,6 +59,16 @@ void SOSPopup::PerformClickActionsPopup(engine::GameObject* button, int id) {
   if (name == "VideoRewardButton") {
     DimVideoButton();
     TapButtonSound();
+    // The free rescue comes with the end of the video, popup or not.
+    engine::Ref<SOSPopup> self(this);
+    AdsManager::ShowRewardedVideo([self] {
+      if (SOSPopup* popup = self.get()) {
+        popup->VideoRewardWasSeen();
+      } else if (LevelManager* level = LevelManager::Instance()) {
+        level->SOSBoat(false);
+        level->SOS = true;
+      }
+    });
     return;
   }
   GenericPopup::PerformClickActionsPopup(button, id);
@@ -69,10 +78,6 @@ void SOSPopup::PerformClickActionsPopup(engine::GameObject* button, int id) {
     ClosePopup(true, nullptr);
 }
 
-// There is no video to watch and no coins to buy in this build, so a player short of
-// the price would be stranded at sea: the tug then takes whatever coins are left.
-int SOSPopup::RescuePrice() { return std::min(sosPrice, std::max(0, GameStatus()->TotalCoins())); }
-
 void SOSPopup::BuyRescue() {
   GameStatusTracker* status = GameStatus();
   if (!LevelManager::Instance()) {
@@ -80,11 +85,16 @@ void SOSPopup::BuyRescue() {
     ClosePopup(true, nullptr);
     return;
   }
-  const int price = RescuePrice();
-  if (price < sosPrice)
-    engine::Log::Info("SOSPopup: short of the price, the tug takes the " + std::to_string(price) + " coins left");
-  status->SetTotalCoins(status->TotalCoins() - price);
+  // Too little money: the coin shop, whose close comes back here.
+  if (status->TotalCoins() < sosPrice) {
+    CoinsShopPopup::shopType = ShopType::Coins;
+    AssetsLoader()->Load("CoinsShopPopup", nullptr);
+    return;
+  }
+  status->SetTotalCoins(status->TotalCoins() - sosPrice);
   status->SaveGameStatus(false);
+  AdsManager::HideBanner();
+  AdsManager::ShowInterstitial();
   Rescue();
 }
 

@@ -26,7 +26,6 @@ class SOSPopup : public GenericPopup {
   void VideoRewardWasSeen();
 
  private:
-  int RescuePrice();
   void BuyRescue();
   void Rescue();
   void DimVideoButton();
