@@ -192,15 +192,15 @@ def game_services_popup():
         return node(name, rect((0, 0), (1, 1), size=(0, -260)), [], rows, position=(0, -100), active=active)
     lines = lambda page_name, ids: [{"id": i, "row": f"{page_name}/{i}", "name": f"{page_name}/{i}/Name",
                                      "value": f"{page_name}/{i}/Value", "day": f"{page_name}/{i}/Day"} for i in ids]
-    tab = lambda name, icon, caption, x: button(name, (320, 84), NAVY, caption, "Label", 32, WHITE, icon, GOLD,
+    tab = lambda name, icon, caption, x: button(name, (400, 84), NAVY, caption, "Label", 30, WHITE, icon, GOLD,
                                                 anchor=(0.5, 1), position=(x, -190), text_id=caption)
     return finish(popup_panel("GameServicesPopup", {
         "type": "GameServicesPopup", "titleText": "Header/Title", "achievementsPage": "Achievements",
         "scoresPage": "Scores", "achievements": lines("Achievements", ACHIEVEMENTS),
         "scores": lines("Scores", BOARDS)}, (1240, 1150), "ACHIEVEMENTS", [
         close_button(),
-        tab("AchievementsTabButton", ICON_TROPHY, "Achievements", -180),
-        tab("ScoresTabButton", ICON_CHART, "ViewScore", 180),
+        tab("AchievementsTabButton", ICON_TROPHY, "Achievements", -215),
+        tab("ScoresTabButton", ICON_CHART, "ViewScore", 215),
         page("Achievements", ACHIEVEMENTS, True, True),
         page("Scores", BOARDS, False, False),
     ], header=NAVY))

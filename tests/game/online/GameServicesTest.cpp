@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/missions/NumberText.h"
+#include "game/online/GameServicesPopup.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -48,6 +50,25 @@ TEST_F(GameServicesRecord, ADamagedFileIsMovedAsideAndLogged) {
     GameServices::UnlockAchievement(AchievementNames::Dedicated);
     EXPECT_EQ(File()["achievements"], nlohmann::json::array({"Dedicated"}));
   }
+}
+
+// The screen shows the day of each unlock and best score; a file from before days were
+// kept still reads, with no day.
+TEST_F(GameServicesRecord, UnlocksAndBestScoresKeepTheirDay) {
+  data.Write("GameServices.json", R"({"achievements": ["Trainee"], "bestScores": {"LevelReached": 5}})");
+  GameServices::Reload();
+  EXPECT_TRUE(GameServices::IsUnlocked(AchievementNames::Trainee));
+  EXPECT_EQ(GameServices::UnlockedOn(AchievementNames::Trainee), "");
+
+  GameServices::UnlockAchievement(AchievementNames::FirstMate);
+  AdvanceClock(std::chrono::hours{24});
+  GameServices::SubmitScore(LeaderboardNames::LevelReached, 4);
+  GameServices::SubmitScore(LeaderboardNames::LevelReached, 9);
+  GameServices::Reload();
+  EXPECT_EQ(GameServices::UnlockedOn(AchievementNames::FirstMate), "2024-03-01");
+  EXPECT_EQ(GameServices::ScoredOn(LeaderboardNames::LevelReached), "2024-03-02") << "the day of the best";
+  EXPECT_EQ(GameServicesPopup::ScoreText("HoursPlayed", 3'900'000), "1 h 05 min");
+  EXPECT_EQ(GameServicesPopup::ScoreText("AllTimeEarnings", 1234567), NumberText::Grouped(1234567));
 }
 
 }  // namespace
