@@ -6,6 +6,7 @@
 #include "engine/resources/FieldVisitor.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/GameStatusTracker.h"
 #include "game/missions/NumberText.h"
 #include "game/missions/XPManager.h"
@@ -40,9 +41,8 @@ void DockingModePopup::Start() {
   SetText(xpBonusText, "+" + NumberText::Grouped(XPManager::GetDockingBonus(DockingMode::Captain)) + " XP");
   SetText(coinValue, NumberText::Grouped(videoCost));
   if (auto* notice = noticeText.get()) notice->gameObject()->SetActive(false);
-  // No advertising platform on this build: the video way in stays shut.
   if (auto* button = videoButton.get())
-    if (auto* b = button->GetComponent<MyButton>()) b->SetInteractable(false);
+    if (auto* b = button->GetComponent<MyButton>()) b->SetInteractable(AdsManager::RewardedVideoAvailable());
 }
 
 void DockingModePopup::PerformClickActionsPopup(engine::GameObject* button, int id) {
@@ -52,6 +52,17 @@ void DockingModePopup::PerformClickActionsPopup(engine::GameObject* button, int 
     Choose(DockingMode::Captain);
   else if (name == "AutodockingCoinsButton")
     BuyAutodocking();
+  else if (name == "AutodockingVideoButton")
+    WatchForAutodocking();
+}
+
+// The end of the video brings the tow, once; closed early, nothing.
+void DockingModePopup::WatchForAutodocking() {
+  if (auto* b = videoButton ? videoButton->GetComponent<MyButton>() : nullptr) b->SetInteractable(false);
+  engine::Ref<DockingModePopup> self(this);
+  AdsManager::ShowRewardedVideo([self] {
+    if (DockingModePopup* popup = self.get()) popup->Choose(DockingMode::Autodocking);
+  });
 }
 
 void DockingModePopup::BuyAutodocking() {

@@ -25,5 +25,6 @@ class DockingModePopup : public GenericPopup {
 
  private:
   void BuyAutodocking();
+  void WatchForAutodocking();
   void Choose(DockingMode mode);
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundLoaderManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameStatusTracker.h"
 #include "game/environment/GameTimeManager.h"
@@ -78,8 +79,7 @@ void LevelCompletePopup::Start() {
   CountUp(xpPointsValueText, missionXPPrize, 0.6f);
   ShowStars();
   ClearMission(level);
-  // No advertising platform on this build: there is never a video to watch.
-  DimVideoButton();
+  if (!AdsManager::RewardedVideoAvailable()) DimVideoButton();
   GameStatus()->SetDockingMode(DockingMode::None);
   SubmitAchievements();
   GameStatus()->SaveGameStatus(false);
@@ -218,6 +218,10 @@ void LevelCompletePopup::PerformClickActionsPopup(engine::GameObject* button, in
   } else if (name == "RewardVideoButton") {
     DimVideoButton();
     TapButtonSound();
+    engine::Ref<LevelCompletePopup> self(this);
+    AdsManager::ShowRewardedVideo([self] {
+      if (LevelCompletePopup* popup = self.get()) popup->VideoReward();
+    });
   } else if (name == "GooglePlusButton") {
     GenericPopup::PerformClickActionsPopup(button, id);
     GameSettings::OpenPage(GameSettings::Get().storeRatingUrl);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/UIAutomation.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -109,6 +112,19 @@ TEST_F(LevelCompletePopupTest, VideoRewardDoublesTheCoinsOnce) {
   popup.VideoReward();
   EXPECT_EQ(Status().TotalCoins() - coins, 2 * kPrize);
   EXPECT_EQ(popup.coinsValueText->text(), "422,800");
+}
+
+// The house reel, watched to the end from the popup's button, pays the prize again.
+TEST_F(LevelCompletePopupTest, TheVideoButtonPlaysTheReelForThePrizeAgain) {
+  const int coins = Status().TotalCoins();
+  LevelCompletePopup& popup = Complete(4, DockingMode::Captain);
+  engine::ui::Button* video = engine::ui::FindButton("RewardVideoButton");
+  ASSERT_TRUE(video) << "offered while a reel is there";
+  ASSERT_TRUE(engine::ui::ClickButton(*video));
+  Frames(60 * 16);
+  EXPECT_EQ(Status().TotalCoins() - coins, 2 * kPrize);
+  EXPECT_FALSE(engine::ui::FindButton("RewardVideoButton")) << "once";
+  (void)popup;
 }
 
 }  // namespace
