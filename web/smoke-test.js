@@ -12,8 +12,7 @@ const kViewport = { width: 800, height: 450 };
 // Software WebGL on two cores is slow: waits are on the game's state, with long limits.
 const kLimit = 180000;
 
-const browserArgs = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-                     '--autoplay-policy=no-user-gesture-required', '--no-sandbox'];
+const browserArgs = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox'];
 
 function step(text) {
   console.log(`[smoke] ${text}`);
@@ -74,10 +73,15 @@ async function main() {
     await waitForScreen(page, 'TitleScreenInterface');
     step(`title after ${((Date.now() - started) / 1000).toFixed(1)} s`);
 
+    const soundRuns = () => Object.values(AL.contexts).some((c) => c && c.audioCtx.state === 'running');
     const newGame = await controlPoint(page, 'button', 'NewGameButton');
     await page.touchscreen.tap(newGame.x, newGame.y);
     await waitForScreen(page, 'TitleScreenInterface', 'MapPopup');
     step('chart open');
+    // Phones hold sound back until the page is touched; after the first tap it plays.
+    await page.waitForFunction(soundRuns, null, { timeout: 10000 })
+      .catch(() => { throw new Error('the sound did not start on the first tap'); });
+    step('sound on');
     const port = await controlPoint(page, 'button', 'Barcelona');
     await page.mouse.click(port.x, port.y);
     const play = await controlPoint(page, 'button', 'PlayButton');
