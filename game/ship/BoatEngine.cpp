@@ -405,7 +405,12 @@ void BoatEngine::DropAnchor() {
   updateAnchor = true;
   if (boatVisual) {
     boatVisual->SetAnchorTrigger(AnchorPhase::Drop);
-    if (boatVisual->anchorCamera) boatVisual->anchorCamera->SetEnabled(true);
+    // The lens sits on an object kept inactive between anchorings: wake both, or the
+    // voyage camera, switched off for the anchoring, leaves nothing drawing.
+    if (engine::Camera* camera = boatVisual->anchorCamera.get()) {
+      camera->gameObject()->SetActive(true);
+      camera->SetEnabled(true);
+    }
   }
   Invoke("StopUpdateAnchor", [this] { StopUpdateAnchor(); }, kAnchorAnimationTime);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "game/docking/VoyagePopupFixture.h"
 #include "game/missions/MissionProperties.h"
 #include "game/screens/UserInputManager.h"
@@ -110,6 +111,23 @@ TEST_F(VoyageState, TheFourSecondsAfterTheAnchorCannotLoseTheJob) {
     EXPECT_TRUE(Interactable("PauseButton"));
     FreshStart();
   }
+}
+
+// The voyage camera hands over to the one watching the bow while the anchor goes down,
+// and takes the view back when the job completes: never a frame with no camera.
+TEST_F(VoyageState, TheAnchorCameraWatchesTheAnchorGoDown) {
+  LevelManager& level = JobHere();
+  SeeEveryLesson();
+  level.CheckParkingResult(ParkingResult::Correct, 3);
+  ASSERT_TRUE(Tap("AncoraButton"));
+  RunFor(1);
+  engine::Camera* watching = engine::Camera::main();
+  ASSERT_NE(watching, nullptr) << "a camera draws the anchoring";
+  EXPECT_EQ(watching->gameObject()->name(), "AnchorCamera");
+  RunFor(3.2f);
+  engine::Camera* after = engine::Camera::main();
+  ASSERT_NE(after, nullptr);
+  EXPECT_NE(after->gameObject()->name(), "AnchorCamera");
 }
 
 // The boost offer and the income overview pause the voyage, and closing them sails on.
