@@ -12,14 +12,16 @@ set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 
 # Every library and the game alike: one exception mode across the whole program.
 add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
 # The coroutine types come from <experimental/coroutine> on purpose (engine/core/Coroutine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+# The page and the tests alike: WebGL 2 (OpenGL ES 3.0) and a heap that grows.
+add_link_options(-sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1)
 
 # Only the header-only packages of /usr/include: the rest of it is the host's C library.
 set(MN_WEB_HEADERS ${CMAKE_BINARY_DIR}/web-headers)
 file(MAKE_DIRECTORY ${MN_WEB_HEADERS})
-foreach(folder nlohmann glm stb gtest gmock)
+foreach(folder nlohmann glm stb)
   if(EXISTS /usr/include/${folder} AND NOT EXISTS ${MN_WEB_HEADERS}/${folder})
     file(CREATE_LINK /usr/include/${folder} ${MN_WEB_HEADERS}/${folder} SYMBOLIC)
   endif()
@@ -52,8 +54,7 @@ set(MN_ASSETS_DIR /assets)
 function(mn_web_page target)
   set(fonts /usr/share/fonts/truetype)
   target_link_options(${target} PRIVATE
-    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
-    -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString -sEXIT_RUNTIME=0
+    -sINITIAL_MEMORY=128MB -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString -sEXIT_RUNTIME=0
     "SHELL:--preload-file ${MN_ASSETS_SOURCE}@/assets"
     "SHELL:--preload-file ${fonts}/dejavu/DejaVuSans.ttf@/assets/Fonts/DejaVuSans.ttf"
     "SHELL:--preload-file ${fonts}/dejavu/DejaVuSans-Bold.ttf@/assets/Fonts/DejaVuSans-Bold.ttf"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web version into build/web (or the folder given): installs the packages,
-# builds the libraries once into ~/.cache/marenostrum-web, then the game. Prints nothing
-# but the build's own progress; the page is build/web/index.html.
-#   web/build.sh [BUILD_DIR]
+# builds the libraries once into ~/.cache/marenostrum-web, then the game and any other
+# targets named. The page is build/web/index.html.
+#   web/build.sh [BUILD_DIR [TARGET...]]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/web}"
@@ -13,5 +13,5 @@ source "$root/web/emsdk-env.sh"
 deps="$("$root/web/build-deps.sh" "$cache")"
 export CCACHE_DIR="$cache/ccache"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/web/toolchain.cmake" -DMN_WEB_DEPS="$deps" \
-  -DCMAKE_BUILD_TYPE=Release -DMN_TESTS=OFF -DMN_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target marenostrum
+  -DCMAKE_BUILD_TYPE=Release -DMN_TESTS=ON -DMN_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target marenostrum "${@:2}"

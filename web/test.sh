@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The web smoke test: builds the web version, serves it on a free loopback port and
-# plays it in Debian's headless Chromium through playwright-core from npm.
+# The web tests: the platform and save unit tests under Node, then the smoke test, which
+# serves the page on a free loopback port and plays it in Debian's headless Chromium
+# through playwright-core from npm.
 #   web/test.sh [BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/web}"
 cache="${MN_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/marenostrum-web}"
 
-"$root/web/build.sh" "$build"
+"$root/web/build.sh" "$build" web_platform_tests
+ctest --test-dir "$build" -R '^web\.' -j "$(nproc)" --output-on-failure --no-tests=error
 "$root/scripts/install-deps" chromium
 npm_dir="$cache/npm"
 if ! cmp -s "$root/web/package.json" "$npm_dir/package.json" || [ ! -d "$npm_dir/node_modules/playwright-core" ]; then

@@ -35,6 +35,16 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
   return true;
 }
 
+// Emscripten's file system keeps looking up a file that a rename replaced, and shows it
+// again once its successor is moved or removed; there the old file goes first (nothing
+// can run between the two calls).
+int Rename(const std::string& from, const std::string& to) {
+#ifdef __EMSCRIPTEN__
+  ::unlink(to.c_str());
+#endif
+  return ::rename(from.c_str(), to.c_str());
+}
+
 void SyncFolder(const std::string& path) {
 #ifdef __EMSCRIPTEN__
   // The browser keeps a file past the page only once it is copied into IndexedDB.
@@ -100,7 +110,7 @@ bool FileSystem::WriteAtomic(const std::string& path, const Bytes& bytes, std::s
     ok = false;
     failure = ErrnoText("cannot close", temp);
   }
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+  if (ok && Rename(temp, path) != 0) {
     ok = false;
     failure = ErrnoText("cannot replace", path);
   }
@@ -123,7 +133,7 @@ bool FileSystem::Copy(const std::string& from, const std::string& to, std::strin
 }
 
 bool FileSystem::Move(const std::string& from, const std::string& to, std::string* error) {
-  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  if (Rename(from, to) == 0) return true;
   SetError(error, ErrnoText("cannot move", from));
   return false;
 }
