@@ -4,7 +4,8 @@
 # controls, the first job, the throttle, the radar, the fast passage, the berthing
 # lessons, the anchor and the licence) and its job paid; then the next start offers
 # Continue and the second job, Valencia to Palma, runs by the normal rules (the boost
-# lesson on the way, docking options on arrival, captain docking), paid again.
+# lesson on the way and its first offer, answered with the video reel; docking options
+# on arrival, captain docking), paid again.
 source "$(dirname "$0")/lib/common.sh"
 
 play tutorial_walk
@@ -12,7 +13,7 @@ expect_shots tutorial_paid
 "$savefile" decode "$work/data/Player" > "$work/first.json"
 
 play new_player_second_job
-expect_shots second_docking_options second_paid
+expect_shots boost_reel second_docking_options second_paid
 "$savefile" decode "$work/data/Player" > "$work/second.json"
 
 python3 - "$work/first.json" "$work/second.json" <<'PY'
@@ -22,6 +23,7 @@ first, second = (json.load(open(path)) for path in sys.argv[1:3])
 missing = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11} - set(first["showOneTime"])
 assert not missing, f"lessons not seen on the first voyage: {sorted(missing)}"
 assert 9 in second["showOneTime"], "the boost lesson came on the second voyage"
+assert 10 in second["showOneTime"], "and its first offer, which has to be answered"
 assert first["jobsDone"] == 1 and first["totalCoins"] > 0, "the first job is paid"
 assert first.get("destinationPort", "") == "", "no job left after the first"
 assert second["jobsDone"] == 2, "the second job is paid"
