@@ -48,6 +48,7 @@ void ParticleSystem::Fields(FieldVisitor& v) {
   v.Field("velocityZ", velocityZ);
   v.Field("stretch", stretch);
   v.Field("nearClip", nearClip);
+  v.Field("nearFade", nearFade);
   v.Field("shapeShell", shapeShell);
   v.Field("fadeIn", fadeIn);
   v.Field("prewarm", prewarm);
@@ -158,7 +159,8 @@ void ParticleSystem::Build(const ViewBasis& view, Mesh& out) {
     const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
     const float half = startSize * (1 + (endSizeScale - 1) * t) * 0.5f;
     const Vector3 c(toWorld * glm::vec4(p.position, 1));
-    if (nearClip > 0 && glm::dot(c - view.position, c - view.position) < nearClip * nearClip) continue;
+    const float eye = glm::distance(c, view.position);
+    if (eye < nearClip) continue;
     Vector3 r = view.right * half, u = view.up * half;
     if (stretch > 0) StreakAxes(view, Vector3(toWorld * glm::vec4(p.velocity + drift, 0)), half, r, u);
     const auto base = uint32_t(out.positions.size());
@@ -166,6 +168,7 @@ void ParticleSystem::Build(const ViewBasis& view, Mesh& out) {
     out.uvs.insert(out.uvs.end(), {{0, 1}, {0, 0}, {1, 0}, {1, 1}});
     Color color = Mix(startColor, endColor, t);
     if (fadeIn > 0) color.a *= std::min(t / fadeIn, 1.0f);
+    if (nearFade > 0) color.a *= std::min((eye - nearClip) / nearFade, 1.0f);
     out.colors.insert(out.colors.end(), {color, color, color, color});
     out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }

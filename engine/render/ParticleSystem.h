@@ -33,6 +33,7 @@ class ParticleSystem : public DynamicRenderer {
   bool prewarm = false;      // starts as if it had been running a whole life
   float stretch = 0;         // streaks: seconds of travel each particle is drawn long (rain)
   float nearClip = 0;        // particles nearer the eye are not drawn: no blots on the lens
+  float nearFade = 0;        // metres past nearClip over which particles fade in: big ones don't pop
   SimulationSpace simulationSpace = SimulationSpace::Local;
 
   void Fields(FieldVisitor& visitor) override;

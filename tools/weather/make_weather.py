@@ -143,10 +143,11 @@ def splashes():
         gravityModifier=0.4, nearClip=4, maxParticles=0)]}
 
 def fog_bank():
+    # A haze from a few hundred metres out, in few dense puffs: each puff costs its whole area in fill.
     return {"name": "FogBank", "components": [particles(
-        emissionRate=200, startLifetime=100000, startSpeed=0, startSize=140, endSizeScale=1,
-        startColor=[1, 1, 1, 0.3], endColor=[1, 1, 1, 0.3], shapeAngle=89, shapeRadius=1400, maxParticles=160,
-        prewarm=True)]}
+        emissionRate=60, startLifetime=100000, startSpeed=0, startSize=140, endSizeScale=1,
+        startColor=[1, 1, 1, 0.55], endColor=[1, 1, 1, 0.55], shapeAngle=89, shapeRadius=1400, maxParticles=48,
+        nearClip=250, nearFade=200, prewarm=True)]}
 
 def stars():
     return {"name": "StarSky", "components": [{"type": "StarSky", "_TintColor": [0.9, 0.93, 1, 1]}]}

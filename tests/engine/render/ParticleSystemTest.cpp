@@ -68,4 +68,26 @@ TEST_F(ParticleSystemTest, VelocityOverLifetimeCarriesWorldParticlesAlongXAndZ) 
   EXPECT_NEAR(mesh.bounds().center().z, -1, 0.01f);
 }
 
+// Big soft puffs close to the eye would each wash the whole screen: they are left out,
+// and the next ones fade in with distance instead of popping in.
+TEST_F(ParticleSystemTest, PuffsNearTheEyeAreLeftOutAndFadeInBeyond) {
+  ParticleSystem* p = Emitter();
+  p->Stop();
+  p->simulationSpace = engine::SimulationSpace::World;
+  p->startSpeed = 0;
+  p->startColor = p->endColor = engine::Color(1, 1, 1, 0.8f);
+  p->nearClip = 10;
+  p->nearFade = 20;
+  for (float z : {5.0f, 20.0f, 30.0f, 45.0f}) {
+    p->transform()->SetPosition({0, 0, z});
+    p->Emit(1);
+  }
+  engine::Mesh mesh;
+  p->Build({}, mesh);
+  ASSERT_EQ(mesh.colors.size(), 12u) << "the puff 5 m from the eye is not drawn";
+  EXPECT_NEAR(mesh.colors[0].a, 0.4f, 1e-4f);
+  EXPECT_NEAR(mesh.colors[4].a, 0.8f, 1e-4f);
+  EXPECT_NEAR(mesh.colors[8].a, 0.8f, 1e-4f);
+}
+
 }  // namespace
