@@ -3,6 +3,8 @@
 #include "game/docking/Autodocking.h"
 
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -29,6 +31,8 @@
 #include "game/core/GeneralFunctions.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/save/SavedProperties.h"
+#include "game/harbor/MakeScreenshot.h"
+#include "game/harbor/ShareScreenshot.h"
 #include "game/radar/RadarManager.h"
 #include "game/screens/AnimatorManager.h"
 #include "game/screens/AssetsLoaderManager.h"
@@ -233,7 +237,9 @@ void Self::SayWhereTheAnchorDrops() {
 void Self::UpdateTiltIndicator() {
   engine::GameObject* indicator = tiltIndicator.get();
   if (!indicator || !indicator->activeInHierarchy() || indicator->transform()->childCount() == 0) return;
-  const float tilt = engine::Mathf::Clamp(engine::Input::acceleration().x / 0.25f, -1, 1);
+  const LevelManager* level = LevelManager::Instance();
+  const float rest = level ? level->tiltValue : 0;
+  const float tilt = engine::Mathf::Clamp((engine::Input::acceleration().x - rest) / 0.25f, -1, 1);
   indicator->transform()->GetChild(0)->SetLocalEulerAngles({0, 0, -tilt * 35});
 }
 
@@ -407,12 +413,15 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
   } else if (name == "SaveButton") {
     Tap();
     KeepScreenshot();
+    ShowScreenshotPanels(true, false);
   } else if (name == "ShareButton") {
     Tap();
     if (!filename.empty()) engine::Pictures::Show(path + "/" + filename);
+    ShowScreenshotPanels(true, false);
   } else if (name == "DiscardButton") {
     Tap();
     DiscardScreenshot();
+    ShowScreenshotPanels(true, false);
   }
 }
 
@@ -507,9 +516,30 @@ void Self::TakeScreenshot() {
   while (engine::FileSystem::Exists(folder + "/Screenshot-" + std::to_string(index) + ".png")) ++index;
   filename = "Screenshot-" + std::to_string(index) + ".png";
   path = folder;
-  engine::Screenshot::Capture(path + "/" + filename, [file = path + "/" + filename](bool written) {
-    if (!written) engine::Log::Error("Screenshot: could not write " + file);
+  // The viewfinder is not in the picture; the preview follows once the file is on disk.
+  ShowScreenshotPanels(false, false);
+  // Shared with the renderer's callback, which may come after this interface is gone.
+  captureWritten_ = std::make_shared<std::optional<bool>>();
+  engine::Screenshot::Capture(path + "/" + filename, [file = path + "/" + filename, written = captureWritten_](bool ok) {
+    if (!ok) engine::Log::Error("Screenshot: could not write " + file);
+    *written = ok;
   });
+  StartCoroutine(ShowCapture());
+}
+
+engine::Routine Self::ShowCapture() {
+  co_await engine::WaitUntil{[this] { return captureWritten_->has_value(); }};
+  LevelManager* level = LevelManager::Instance();
+  ShareScreenshot* preview = level ? level->ShareScreenshotInterface.get() : nullptr;
+  const bool shown = **captureWritten_ && preview && preview->SetImageFromFile(path + "/" + filename);
+  ShowScreenshotPanels(!shown, shown);
+}
+
+void Self::ShowScreenshotPanels(bool viewfinder, bool preview) {
+  LevelManager* level = LevelManager::Instance();
+  if (!level) return;
+  if (MakeScreenshot* panel = level->makeScreenshot.get()) panel->gameObject()->SetActive(viewfinder);
+  if (ShareScreenshot* panel = level->ShareScreenshotInterface.get()) panel->gameObject()->SetActive(preview);
 }
 
 // The capture stays in the game's folder too; the next one takes the next free number.

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,9 @@ class InGameInterface : public GenericInterfaceController {
   void ShowInterfaceAfterSink();
   void OnInterfaceAnimationDone(const engine::AnimatorStateInfo& state);
   void TakeScreenshot();
+  engine::Routine ShowCapture();
+  // The photo mode's viewfinder and preview, each shown or hidden.
+  void ShowScreenshotPanels(bool viewfinder, bool preview);
   void KeepScreenshot();
   void DiscardScreenshot();
   void HandleShortcuts();
@@ -158,4 +163,5 @@ class InGameInterface : public GenericInterfaceController {
   int64_t buttonsEnabledFrame_ = -1;
   bool canUseSpeedBoostMessageShow = false;  // the dock-area message last shown was "cleared"
   std::string filename, path;
+  std::shared_ptr<std::optional<bool>> captureWritten_;  // empty until the capture is on disk or failed
 };

@@ -33,6 +33,8 @@
 #include "game/screens/AssetsLoaderManager.h"
 #include "game/missions/MissionValidator.h"
 #include "game/missions/XPManager.h"
+#include "game/harbor/MakeScreenshot.h"
+#include "game/harbor/ShareScreenshot.h"
 #include "game/ship/BoatEngine.h"
 #include "game/ship/BoatLoader.h"
 #include "game/ship/BoatVisual.h"
@@ -249,7 +251,7 @@ void LevelManager::UpdateInput(bool lights, float acc, float leftSideAcc, float 
     userInput->InitializeInput(nullptr, nullptr, nullptr, lights, settings->TiltSensitivity(), acc, leftSideAcc,
                                rightSideAcc);
   }
-  userInput->UpdateTilt(0);
+  userInput->UpdateTilt(tiltValue);
   inputProperties = userInput->GetUserInput();
 }
 
@@ -745,7 +747,23 @@ void LevelManager::TakeWaitingMission() {
   RefreshSelectMissionSpots();
   status->SaveGameStatus(false);
 }
-void LevelManager::StartTakingPicture() {}
+
+// Photo mode: the ship stays frozen (pause and resume are ignored) and only the cameras
+// run until the harbor menu starts again.
+void LevelManager::StartTakingPicture() {
+  doNotResume = true;
+  AssetsLoaderManager::onMiddleTransitionReached.Add(this, &LevelManager::DeActivateGarageCameraScreenshot);
+}
+
+void LevelManager::DeActivateGarageCameraScreenshot() {
+  AssetsLoaderManager::onMiddleTransitionReached.Remove(this, &LevelManager::DeActivateGarageCameraScreenshot);
+  DeactivateHarbor();
+  engine::GameObject* drivingInterface = engine::GameObject::Find("InGameInterface");
+  engine::Transform* parent = drivingInterface ? drivingInterface->transform() : nullptr;
+  makeScreenshot = MakeScreenshot::Instantiate(parent);
+  ShareScreenshotInterface = ShareScreenshot::Instantiate(parent);
+  SetCameraNumberOnScreenshot(GetIntCameraNumber());
+}
 
 void LevelManager::ChangeCamera() {
   if (!cameraManager) return;
@@ -762,7 +780,9 @@ void LevelManager::SwitchCamera(int camNr) {
 }
 
 int LevelManager::GetIntCameraNumber() const { return cameraManager ? cameraManager->GetIntCurrentCamera() : 0; }
-void LevelManager::SetCameraNumberOnScreenshot(int) {}
+void LevelManager::SetCameraNumberOnScreenshot(int nr) {
+  if (makeScreenshot) makeScreenshot->SetCameraNumberText(nr);
+}
 
 void LevelManager::BoatHorn() {
   if (boatVisuals) boatVisuals->BoatHornSound();

@@ -31,6 +31,8 @@ class GameStatusTracker;
 class GameTimeManager;
 class InGameInterface;
 class IUserInput;
+class MakeScreenshot;
+class ShareScreenshot;
 class PortsManager;
 struct PortProperties;
 class SpeedBoostManager;
@@ -50,11 +52,16 @@ class LevelManager : public engine::Component {
   bool tutorialIsActive = false;
   bool SOS = false;
   bool tiltCalibrated = false;
+  // The sideways tilt the player rests the device at; the tilt helm steers from it.
+  float tiltValue = 0;
   bool doNotResume = false;
   DockingMode dockingMode = DockingMode::None;
   int starNumberFromParking = 0;
   std::unique_ptr<GameTimeManager> gameTimeManager;
   engine::Ref<InGameInterface> inGameInterface;
+  // The photo mode's overlays, made under the driving interface.
+  engine::Ref<MakeScreenshot> makeScreenshot;
+  engine::Ref<ShareScreenshot> ShareScreenshotInterface;
   engine::Ref<BoatEngine> boatEngine;
   std::unique_ptr<CameraInput> cameraInput;
 
@@ -171,6 +178,7 @@ class LevelManager : public engine::Component {
   void SetAnchorButton(bool enabled);
   void ActivateHarbor();
   void DeactivateHarbor();
+  void DeActivateGarageCameraScreenshot();
   void InterfaceAnimationDone(const engine::AnimatorStateInfo& state);
   void ChangeBoat();
   // The player chose another ship in the harbor: the voyage goes on with it.

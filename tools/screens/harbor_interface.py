@@ -132,6 +132,7 @@ def write_harbor_interface(assets):
     __import__("change_boat_popup").write_all(assets)
     __import__("progress_popups").write_all(assets)
     __import__("speed_boost_popup").write_all(assets)
+    __import__("screenshot_panels").write_all(assets)
 
 
 if __name__ == "__main__":
