@@ -14,7 +14,7 @@ void TiltInput::InitializeInput(AccelerationScript* mainEngineScript, Accelerati
 
 const InputProperties& TiltInput::GetUserInput() {
   if (!initialized()) return inputProperties;
-  const float sideways = engine::Input::acceleration().x;
+  const float sideways = engine::Input::acceleration().x - origin;
   inputProperties.turn = engine::Mathf::Clamp(sideways / maxXTilt * tiltSensitivity, -1, 1);
   return GenericInput::GetUserInput();
 }

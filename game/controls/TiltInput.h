@@ -11,7 +11,7 @@ class TiltInput : public GenericInput {
   const InputProperties& GetUserInput() override;
 
   float maxXTilt = 0.25f;  // sideways g for full helm at sensitivity 1
-  // The resting tilt the calibration popup measured (along z); the helm reads only x.
-  float origin = -0.6f;
+  // The sideways tilt the device rests at (the calibration); the helm steers from it.
+  float origin = 0;
   float tiltSensitivity = 1;
 };

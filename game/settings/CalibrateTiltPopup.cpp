@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/ScreenParts.h"
 #include "game/text/TextLoaderManager.h"
+#include "game/voyage/LevelManager.h"
 
 REGISTER_COMPONENT(CalibrateTiltPopup);
 
@@ -23,6 +24,6 @@ void CalibrateTiltPopup::Start() {
 
 void CalibrateTiltPopup::PerformClickActionsPopup(engine::GameObject* button, int id) {
   GenericPopup::PerformClickActionsPopup(button, id);
-  tiltValue = engine::Input::acceleration().z;
+  if (LevelManager* level = LevelManager::Instance()) level->tiltValue = engine::Input::acceleration().x;
   ClosePopup(true, nullptr);
 }

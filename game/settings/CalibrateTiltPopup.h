@@ -6,13 +6,13 @@ namespace engine::ui {
 class Text;
 }
 
-// Records how the player holds the device at rest: the tilt helm steers from there.
+// Records how the player holds the device at rest (its sideways tilt, kept by the voyage
+// for the rest of it): the tilt helm steers from there, so a device held a little askew
+// does not turn the ship.
 class CalibrateTiltPopup : public GenericPopup {
  public:
   engine::Ref<engine::ui::Text> mainText;
   engine::Ref<engine::ui::Text> secondText;
-  // The accelerometer's z when the player last calibrated.
-  static inline float tiltValue = 0;
 
   void Fields(engine::FieldVisitor& v) override;
   void Start() override;
