@@ -12,8 +12,10 @@ namespace engine {
 
 class Component;
 
-template <class T>
-T* ComponentCast(Component* component) {
+// The component's type is a template parameter so that `typeid(*component)` is only
+// looked at where Component is complete (clang checks it at the definition otherwise).
+template <class T, class C = Component>
+T* ComponentCast(C* component) {
   using Target = std::remove_const_t<T>;
   constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
   if (!component) return nullptr;

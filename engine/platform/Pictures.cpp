@@ -1,16 +1,11 @@
 #include "engine/platform/Pictures.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
-
-extern char** environ;
+#include "engine/platform/SystemBrowser.h"
 
 namespace engine {
 
@@ -43,15 +38,11 @@ bool Pictures::Show(const std::string& file) {
     Log::Info("Show picture " + file);
     return true;
   }
-  // xdg-open with the path as a plain argument: nothing in it reaches a shell.
-  const char* argv[] = {"xdg-open", file.c_str(), nullptr};
-  pid_t pid;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+  // The desktop's opener takes a file as well as an address, without a shell.
+  if (!SystemBrowser::Open(file)) {
     Log::Warning("Pictures: no viewer could be started for " + file);
     return false;
   }
-  // Reap the viewer's opener when it ends so it doesn't linger as a zombie.
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
   return true;
 }
 
