@@ -221,6 +221,7 @@ TEST_F(WeatherManagerTest, AMissingSunGivesOneErrorAndAClearNoon) {
   std::filesystem::create_directories(assets);
   std::filesystem::copy(std::filesystem::path(std::string(MN_DEFAULT_ASSETS_DIR)) / "Light", assets / "Light",
                         std::filesystem::copy_options::recursive);
+  std::filesystem::copy(std::filesystem::path(std::string(MN_DEFAULT_ASSETS_DIR)) / "Skybox.json", assets);
   std::filesystem::remove(assets / "Light" / "Game_Directional_Light.json");
   engine::ResourcePath::SetRoot(assets.string());  // the fixture puts the real assets back
   engine::Resources::ClearCache();
