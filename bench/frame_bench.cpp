@@ -1,9 +1,10 @@
 // A voyage frame as a player sees it: the Game scene booted from a fresh data folder, drawn at
 // 1280x720 in port and out at open sea, with a breakdown of where the time goes; then the
 // title screen, and the whole frame at every quality level.
-// Run: LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen build/<you>/bench/frame_bench [FOLDER] [--interface|--weather]
-// (prints figures; with a folder, also saves port.png and sea.png there; --interface measures only the
-// interface, drawn over a bare clear, and what each part of the driving interface costs)
+// Run: LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen build/<you>/bench/frame_bench [FOLDER] [--interface|--weather|--title]
+// (prints figures; with a folder, also saves port.png, sea.png, title.png and each quality level's port and
+// sea there; --interface measures only the interface, drawn over a bare clear, and what each part of the
+// driving interface costs)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -212,6 +213,7 @@ void Row(const char* what, const Figures& f) {
 
 bool interfaceOnly = false;  // --interface: only the interface's own figures
 bool weatherOnly = false;    // --weather: only clear noon against heavy rain at dusk
+bool titleOnly = false;      // --title: only the title screen, and where its time goes
 
 void Report(const char* where, double copyMs) {
   std::printf("%s (1280x720, Medium):\n", where);
@@ -268,21 +270,26 @@ void TitleScreen(double copyMs) {
   for (int i = 0; i < 900 && !engine::GameObject::Find("NewGameButton"); ++i) Frames(1);
   Frames(180);  // the loading screen fades out
   const Figures title = Measure(copyMs);
-  std::printf("title screen (1280x720, Medium): median %.1f ms (%.0f frames a second)  p95 %.1f ms  cpu %.1f ms\n",
-              title.median, 1000.0 / std::max(title.median, 0.01), title.p95, title.cpu);
+  std::printf("title screen (1280x720, Medium): median %.1f ms (%.0f frames a second)  p95 %.1f ms  cpu %.1f ms  "
+              "(interface drawn again: %.0f %% of the screen)\n",
+              title.median, 1000.0 / std::max(title.median, 0.01), title.p95, title.cpu,
+              100.0 * engine::Renderer::stats().interfaceRedrawn);
 }
 
 // The whole frame in port and at open sea at each quality level, at the Medium resolution.
-void QualityLevels(double copyMs) {
+void QualityLevels(double copyMs, const char* pictures) {
   for (QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
     GameManager::Instance()->SettingsManager()->SetQualityLevel(level);
     if (!BootVoyage()) return;
     Settle();
+    const std::string name(EnumName(level));
+    Save(pictures, ("port-" + name + ".png").c_str());
     const Figures port = Measure(copyMs);
     SailToOpenSea();
+    Save(pictures, ("sea-" + name + ".png").c_str());
     const Figures sea = Measure(copyMs);
     std::printf("quality %-6s  in port median %5.1f ms  p95 %5.1f ms   open sea median %5.1f ms  p95 %5.1f ms\n",
-                std::string(EnumName(level)).c_str(), port.median, port.p95, sea.median, sea.p95);
+                name.c_str(), port.median, port.p95, sea.median, sea.p95);
   }
 }
 
@@ -323,6 +330,8 @@ int main(int argc, char** argv) {
       interfaceOnly = true;
     else if (std::string(argv[i]) == "--weather")
       weatherOnly = true;
+    else if (std::string(argv[i]) == "--title")
+      titleOnly = true;
     else
       pictures = argv[i];
   engine::Log::SetEcho(false);
@@ -350,6 +359,14 @@ int main(int argc, char** argv) {
     engine::Renderer::Shutdown();
     return 0;
   }
+  if (titleOnly) {
+    TitleScreen(copyMs);
+    Save(pictures, "title.png");
+    Report("title screen", copyMs);
+    engine::GameLoop::Shutdown();
+    engine::Renderer::Shutdown();
+    return 0;
+  }
   Save(pictures, "port.png");
   Report("in port", copyMs);
   SailToOpenSea();
@@ -360,7 +377,7 @@ int main(int argc, char** argv) {
   if (!interfaceOnly) {
     TitleScreen(copyMs);
     Save(pictures, "title.png");
-    QualityLevels(copyMs);
+    QualityLevels(copyMs, pictures);
   }
   engine::GameLoop::Shutdown();
   engine::Renderer::Shutdown();

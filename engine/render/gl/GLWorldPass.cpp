@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
+#include "engine/render/SkyExtent.h"
 #include "engine/render/gl/GLWorldShaders.h"
 
 namespace engine {
@@ -13,6 +14,9 @@ namespace {
 
 void SetVector(GLint location, const Vector3& v) { glUniform3f(location, v.x, v.y, v.z); }
 void SetVector(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
+
+// Rays this steeply down (a sine) meet the sea within a few eye heights: the sky never shows there.
+constexpr float kSkyHiddenBelow = 0.3f;
 
 float FogModeNumber() {
   if (!RenderSettings::fog) return 0;
@@ -31,6 +35,7 @@ GLWorldPass::GLWorldPass(GLDialect dialect)
       sky_("skybox", dialect, GLWorldShaders::SkyVertex(), GLWorldShaders::SkyFragment(), *Shader::Find("Skybox")) {
   Lit(1);  // the sun alone: the case every scene has, and the proof the lit source compiles
   glGenVertexArrays(1, &skyVao_);
+  skyBottom_ = sky_.Uniform("uSkyBottom");
 }
 
 GLWorldPass::~GLWorldPass() { glDeleteVertexArrays(1, &skyVao_); }
@@ -123,6 +128,7 @@ void GLWorldPass::DrawSky(const Frame& frame, RenderStats& stats) {
   current_ = &sky_;
   SetFrameUniforms(sky_, frame);
   sky_.SetMaterial(*frame.list->sky, textures_);
+  glUniform1f(skyBottom_, SkyBottom(glm::inverse(frame.list->viewProjection), kSkyHiddenBelow));
   glDepthMask(GL_FALSE);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

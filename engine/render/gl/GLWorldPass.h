@@ -54,6 +54,7 @@ class GLWorldPass {
   std::array<std::unique_ptr<GLMaterialProgram>, Light::kMaxPerDraw + 1> lit_;
   GLMaterialProgram unlit_, water_, simpleWater_, sky_;
   GLuint skyVao_ = 0;
+  GLint skyBottom_ = -1;
   const GLMaterialProgram* current_ = nullptr;
 };
 

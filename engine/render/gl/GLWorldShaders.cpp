@@ -236,10 +236,12 @@ const char* kSkyVertex = R"(
 uniform mat4 uInvViewProj;
 uniform vec3 uSunDir;
 uniform float _SunSize;
+uniform float uSkyBottom;  // screen height under which no sky can show
 out vec3 vRay;
 flat out vec2 vSunEdge;  // cosines of the sun disc's outer and inner edge
 void main() {
-  vec2 corner = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+  // One triangle over the screen above uSkyBottom.
+  vec2 corner = vec2(float((gl_VertexID & 1) << 2) - 1.0, (gl_VertexID & 2) != 0 ? 2.0 - uSkyBottom : uSkyBottom);
   vec4 nearPoint = uInvViewProj * vec4(corner, -1.0, 1.0);
   vec4 farPoint = uInvViewProj * vec4(corner, 1.0, 1.0);
   vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
