@@ -734,17 +734,25 @@ void LevelManager::ReplaceBoat() {
 }
 
 void LevelManager::TakeWaitingMission() {
+  const MissionInfo mission = GameStatus()->missionCategoryMissing;
+  TakeMission(mission);
+}
+
+void LevelManager::TakeMission(const MissionInfo& mission) {
   GameStatusTracker* status = GameStatus();
-  const MissionInfo& mission = status->missionCategoryMissing;
   status->SaveMission(true, mission.portName, mission.prize, int(mission.distance));
-  if (xpManager) {
-    xpManager->bonusXP = int(mission.distance / 10);
-    xpManager->SetMissionXP(int(mission.distance / 10));
-    status->SetMissionXP(xpManager->MissionXP());
-    status->SetBonusXP(xpManager->bonusXP);
+  if (XPManager* xp = XPManager::Instance()) {
+    xp->bonusXP = int(mission.distance / 10);
+    xp->SetMissionXP(int(mission.distance / 10));
+    // The checkpoint stores them too; written here so the save never holds another job's.
+    status->SetMissionXP(xp->MissionXP());
+    status->SetBonusXP(xp->bonusXP);
   }
   SaveCheckpoint();
   RefreshSelectMissionSpots();
+  // A destination already in range never comes into range again: its berth goes up now.
+  RefreshParkingSpots(std::string(EnumName(mission.portName)));
+  ShowCargo(true);
   status->SaveGameStatus(false);
 }
 

@@ -32,6 +32,7 @@ class GameTimeManager;
 class InGameInterface;
 class IUserInput;
 class MakeScreenshot;
+struct MissionInfo;
 class ShareScreenshot;
 class PortsManager;
 struct PortProperties;
@@ -95,6 +96,8 @@ class LevelManager : public engine::Component {
   void RefuelBoat();
   void RepairBoat();
   void SelectMission();
+  // Takes a job: the save, its experience, the berth and the cargo on deck.
+  void TakeMission(const MissionInfo& mission);
 
   // Rescue, sinking, fast-forward.
   void SOSBoat(bool categoryWasChanged);

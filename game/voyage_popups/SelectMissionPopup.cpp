@@ -15,7 +15,6 @@
 #include "game/core/GeneralFunctions.h"
 #include "game/missions/MissionProperties.h"
 #include "game/missions/MissionValidator.h"
-#include "game/missions/XPManager.h"
 #include "game/screens/AssetsLoaderManager.h"
 #include "game/screens/ScreenParts.h"
 #include "game/text/TextLoaderManager.h"
@@ -167,28 +166,8 @@ void SelectMissionPopup::SelectMission(const MissionInfo& offer) {
 }
 
 void SelectMissionPopup::AcceptMission(const MissionInfo& offer) {
-  GameStatusTracker* status = GameStatus();
-  status->SaveMission(true, offer.portName, offer.prize, int(offer.distance));
-  SetMissionXP(int(offer.distance / 10));
-  if (LevelManager* level = LevelManager::Instance()) {
-    level->SaveCheckpoint();
-    level->RefreshSelectMissionSpots();
-    // A destination already in range never comes into range again: its berth goes up now.
-    level->RefreshParkingSpots(std::string(EnumName(offer.portName)));
-    level->ShowCargo(true);
-  }
-  status->SaveGameStatus(false);
+  if (LevelManager* level = LevelManager::Instance()) level->TakeMission(offer);
   ClosePopup(true, nullptr);
-}
-
-void SelectMissionPopup::SetMissionXP(int xp) {
-  XPManager* manager = XPManager::Instance();
-  if (!manager) return;
-  manager->bonusXP = xp;
-  manager->SetMissionXP(xp);
-  // The checkpoint stores them too; written here so the save never holds another job's.
-  GameStatus()->SetMissionXP(manager->MissionXP());
-  GameStatus()->SetBonusXP(manager->bonusXP);
 }
 
 void SelectMissionPopup::AskForShipChange(const MissionInfo& offer) {

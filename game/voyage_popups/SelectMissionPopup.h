@@ -51,7 +51,6 @@ class SelectMissionPopup : public GenericPopup {
   void ShowMissions(const std::vector<MissionInfo>& offers);
   void FitRow(int count);
   void AcceptMission(const MissionInfo& offer);
-  void SetMissionXP(int xp);
   void AskForShipChange(const MissionInfo& offer);
 
   std::vector<engine::Ref<engine::GameObject>> cards_;
