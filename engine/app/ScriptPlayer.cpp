@@ -1,6 +1,7 @@
 #include "engine/app/ScriptPlayer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/app/GameLoop.h"
@@ -151,7 +152,9 @@ bool ScriptPlayer::Step(const nlohmann::json& step, size_t index) {
 }
 
 // Plays frame after frame until the condition holds, checking before each one, so a
-// condition already true costs no time.
+// condition already true costs no time. What a screen waits for may come from outside
+// the game (a server's answer), so the timeout also runs in wall time: a headless run
+// plays far faster than real time.
 bool ScriptPlayer::WaitUntil(const nlohmann::json& step, size_t index, const char* key) {
   const std::string want = Text(step, key);
   if (want.empty()) return Fail(index, std::string("\"") + key + "\" needs a name or text");
@@ -159,9 +162,11 @@ bool ScriptPlayer::WaitUntil(const nlohmann::json& step, size_t index, const cha
   if (!TimeoutFrames(step, index, frames)) return false;
   const bool popup = std::string(key) == "wait_until_popup";
   const auto holds = [&] { return popup ? Current(ScriptHooks::currentPopup) == want : TextShown(want); };
-  for (int frame = 0; frame <= frames && !Application::quitRequested(); ++frame) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(frames / 60.0);
+  for (int frame = 0; !Application::quitRequested(); ++frame) {
     if (holds()) return true;
-    if (frame < frames) Frames(1);
+    if (frame >= frames && std::chrono::steady_clock::now() >= deadline) break;
+    Frames(1);
   }
   const std::string current = Current(ScriptHooks::currentPopup);
   return Fail(index, (popup ? "popup \"" + want + "\"" : "text \"" + want + "\"") + " did not show within " +

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,10 +41,18 @@ TEST_F(ScriptWaitTest, WaitsForThePopupAndNoLonger) {
   EXPECT_EQ(frames, 30);
 }
 
-TEST_F(ScriptWaitTest, FailsOnceTheTimeoutHasPassed) {
-  EXPECT_EQ(Play(R"([{"wait_until_popup": "RefuelPopup", "timeout": 1}])", 61), engine::ScriptPlayer::kFailed);
-  EXPECT_EQ(frames, 60);
+// Headless frames run far faster than real time, and what a screen waits for may come
+// from outside (a server's answer): the wait ends only when both clocks have run out.
+TEST_F(ScriptWaitTest, FailsOnceTheTimeoutHasPassedInGameAndWallTime) {
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Play(R"([{"wait_until_popup": "RefuelPopup", "timeout": 0.2}])"), engine::ScriptPlayer::kFailed);
+  EXPECT_GE(frames, 12);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
   EXPECT_TRUE(engine::Log::Contains("popup \"RefuelPopup\" did not show within 1 s")) << Errors();
+
+  frames = 0;
+  EXPECT_EQ(Play(R"([{"wait_until_popup": "RefuelPopup", "timeout": 1}])", 61), 0)
+      << "past a second of fast frames, but within a second of real time";
 }
 
 TEST_F(ScriptWaitTest, RefusesStepsThatCouldNeverEnd) {
