@@ -133,7 +133,7 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
   LevelManager* level = LevelManager::Instance();
   if (name == "PhotoButton") {
     Tap();
-    // The photo overlays come with the screenshot mode; until then the button says so.
+    // An install without the viewfinder says so rather than freeze the voyage under nothing.
     if (!engine::Resources::HasTemplate("Interfaces/MakeScreenshot"))
       return notice.Show(TextLoaderManager::GetText("NotAvailableYet", true), this);
     DisableButtons();
