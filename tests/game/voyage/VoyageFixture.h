@@ -33,5 +33,9 @@ class VoyageFixture : public GameFixture {
     Status().BuyBoat(bought);
     Status().SetSelectedBoat(boat);
   }
+  // A player past every lesson of the first voyage: no lesson card stops the voyage.
+  static void SeeEveryLesson() {
+    for (int i = 0; i < EnumCount<ShowOneTime>(); ++i) Status().MarkAsSeen(ShowOneTime(i));
+  }
   static void RunFor(float seconds) { Frames(int(seconds / kFrame + 0.5f)); }
 };

@@ -29,10 +29,6 @@ class VoyageState : public VoyagePopupFixture {
     WaitForButtons();
     return level;
   }
-  // A player past every lesson of the first voyage: no lesson card stops the voyage.
-  static void SeeEveryLesson() {
-    for (int i = 0; i < EnumCount<ShowOneTime>(); ++i) Status().MarkAsSeen(ShowOneTime(i));
-  }
   // Open water between Sardinia and Sicily, far from every port.
   LevelManager& OpenSea() {
     Boot();

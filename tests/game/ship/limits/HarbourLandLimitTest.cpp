@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/app/ScriptHooks.h"
+#include "engine/ui/UIAutomation.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,6 +14,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/controls/InGameInterface.h"
 #include "game/core/enums/EnumNames.h"
+#include "game/missions/MissionProperties.h"
+#include "game/screens/MyButton.h"
 #include "game/voyage/VoyageFixture.h"
 #include "game/world/ports/PortsManager.h"
 
@@ -25,6 +29,7 @@ class HarbourVoyage : public VoyageFixture, public testing::WithParamInterface<c
   void SetUp() override {
     VoyageFixture::SetUp();
     Boot();
+    SeeEveryLesson();  // the land limit, not the lessons: no card may cover the levers
     Status().SetCurrentPort(GetParam());
     voyage = &StartVoyage();
     port = *ParseEnum<AllPorts>(GetParam());
@@ -103,11 +108,19 @@ class HarbourVoyage : public VoyageFixture, public testing::WithParamInterface<c
     for (int frame = 0; frame < 40 / kFrame && engine::ScriptHooks::currentPopup().empty(); ++frame) Frames(1);
     ASSERT_EQ(engine::ScriptHooks::currentPopup(), "SelectMissionPopup");
     RunFor(1);
-    ASSERT_TRUE(engine::ScriptHooks::tap("PortButton"));
+    ASSERT_TRUE(TapAJobForThisShip());
     RunFor(2);
     ASSERT_EQ(engine::ScriptHooks::currentPopup(), "");
     ASSERT_TRUE(Status().ActiveMission());
     shallowWarnings.clear();
+  }
+
+  // A card for the ship's own category: a job for another ship asks for a change of ship.
+  static bool TapAJobForThisShip() {
+    for (auto* card : engine::FindObjectsOfType<MissionProperties>())
+      if (card->GetMissionInfo().category == Status().GetBoatCategory())
+        if (auto* button = card->GetComponent<MyButton>()) return engine::ui::ClickButton(*button);
+    return false;
   }
 
   static constexpr int kShallowWaterPriority = 100;
