@@ -374,6 +374,7 @@ void BoatVisual::ActivateFloatingObjects() {
 }
 
 void BoatVisual::AnchorSplash() {
+  if (boatSounds) boatSounds->AnchorSplashSound();
   for (auto& splash : anchorSplashParticle) SetActive(splash, true);
 }
 
