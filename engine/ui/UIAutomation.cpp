@@ -57,11 +57,15 @@ Button* FindButton(std::string_view name) { return FindTopMost<Button>(name); }
 Slider* FindSlider(std::string_view name) { return FindTopMost<Slider>(name); }
 
 bool ClickButton(Button& button) {
+  // Layout groups place their children when the canvases are walked, and headless frames
+  // walk none: a control's place is read after a layout pass.
+  Canvas::ForceUpdateCanvases();
   const RectTransform::Geometry g = RectTransform::Resolve(*button.gameObject());
   return PressAt(*button.gameObject(), Affine::Point(g.toScreen, g.rect.center()), PointerHandler::Click);
 }
 
 bool DragSlider(Slider& slider, float value) {
+  Canvas::ForceUpdateCanvases();
   return PressAt(*slider.gameObject(), slider.ScreenPointForValue(value), PointerHandler::Down);
 }
 

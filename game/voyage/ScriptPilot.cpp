@@ -163,14 +163,21 @@ bool ScriptPilot::TakeJob(const std::string& place, std::string& error) {
     error = "the job board has no job for this ship";
     return false;
   }
-  // A card still sliding in can't be reached yet: try again next frame.
+  // A card still sliding in can't be reached yet: try again next frame. The tap lands on
+  // whatever lies there all the same, maybe another card: never sail off on that job.
+  const MissionInfo job = best->GetMissionInfo();
+  const std::string wanted(EnumName(job.portName));
   engine::ui::Button* button = best->GetComponent<engine::ui::Button>();
-  if (!button || !engine::ui::ClickButton(*button)) return false;
+  const bool reached = button && engine::ui::ClickButton(*button);
+  if (status->ActiveMission() && status->GetDestinationPort() != wanted) {
+    error = "the tap on the job to " + wanted + " took the job to " + status->GetDestinationPort();
+    return false;
+  }
+  if (!reached) return false;
   jobTapped_ = true;
-  const MissionInfo& job = best->GetMissionInfo();
   char line[160];
   std::snprintf(line, sizeof line, "Pilot: takes the job to %s, %.0f units for %d coins",
-                std::string(EnumName(job.portName)).c_str(), job.distance * 10, job.prize);
+                wanted.c_str(), job.distance * 10, job.prize);
   engine::Log::Info(line);
   return false;
 }

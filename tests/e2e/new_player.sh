@@ -26,6 +26,7 @@ assert 9 in second["showOneTime"], "the boost lesson came on the second voyage"
 assert 10 in second["showOneTime"], "and its first offer, which has to be answered"
 assert first["jobsDone"] == 1 and first["totalCoins"] > 0, "the first job is paid"
 assert first.get("destinationPort", "") == "", "no job left after the first"
+assert first["currentPort"] == "Valencia" and second["currentPort"] == "Palma", "each job paid where it went"
 assert second["jobsDone"] == 2, "the second job is paid"
 assert second["totalCoins"] > first["totalCoins"], "and its coins kept with the first's"
 assert second.get("destinationPort", "") == "" and second.get("dockingMode", 0) == 0

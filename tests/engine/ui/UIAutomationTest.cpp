@@ -3,6 +3,7 @@
 #include "UIFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIAutomation.h"
 
@@ -47,6 +48,19 @@ TEST_F(UIAutomationTest, ClickButtonPressesThroughTheEventSystem) {
   Box(canvas, "dimmedBackground", {1920, 1080});  // a popup's background on top
   EXPECT_FALSE(engine::ui::ClickButton(*yes));
   EXPECT_EQ(clicked.size(), 1u);
+}
+
+// Cards just added to a row sit where they were made until a layout pass places them,
+// and headless frames draw no interface to run one.
+TEST_F(UIAutomationTest, ClickButtonPressesWhereALayoutJustPlacedTheButton) {
+  GameObject* row = Element(MakeCanvas(), "Row", {1500, 200});
+  auto* layout = row->AddComponent<engine::ui::HorizontalLayoutGroup>();
+  layout->SetChildForceExpand(false, false);
+  layout->SetChildAlignment(engine::ui::TextAnchor::MiddleCenter);
+  std::vector<Button*> cards;
+  for (const char* name : {"First", "Second", "Third"}) cards.push_back(MakeButton(row, name, {0, 0}));
+  EXPECT_TRUE(engine::ui::ClickButton(*cards[0]));
+  EXPECT_THAT(clicked, testing::ElementsAre(cards[0]));
 }
 
 TEST_F(UIAutomationTest, DragSliderSetsTheValueAndReleases) {
