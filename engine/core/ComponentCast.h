@@ -20,7 +20,8 @@ T* ComponentCast(C* component) {
   constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
   if (!component) return nullptr;
   // Within one concrete type a base always sits at the same offset from the Component part.
-  static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+  // Never destroyed: components held by statics are still looked up as they go at exit.
+  static auto& offsets = *new std::unordered_map<const std::type_info*, std::ptrdiff_t>;
   const std::type_info* type = &typeid(*component);
   auto known = offsets.find(type);
   if (known == offsets.end()) {

@@ -21,9 +21,10 @@ constexpr std::array<std::string_view, 4> kClearNames{"Skybox", "SolidColor", "D
 
 // Every camera in creation order: Camera::main is asked many times a frame, and a
 // search of all components each time cost more than the rest of a headless tick.
+// Never destroyed: a camera held by another static may outlive the list at exit.
 std::vector<Camera*>& Created() {
-  static std::vector<Camera*> cameras;
-  return cameras;
+  static auto* cameras = new std::vector<Camera*>;
+  return *cameras;
 }
 }  // namespace
 
