@@ -13,7 +13,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameStatusTracker.h"
 #include "game/core/GeneralFunctions.h"
-#include "game/core/SceneNames.h"
 #include "game/harbor/BuyBoatManager.h"
 #include "game/harbor/HarborManager.h"
 #include "game/missions/NumberText.h"
@@ -313,20 +312,10 @@ void Self::Tap() { SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false
 void Self::PerformClickActions(engine::GameObject* button, int id) {
   GenericInterfaceController::PerformClickActions(button, id);
   const std::string& name = button->name();
+  if (notice.TopBarAction(name, this)) return;
   if (name == "BackButton") {
     Tap();
     BackToHarborMenu();
-  } else if (name == "CreditsButton" || name == "CoinsButton") {
-    Tap();
-    notice.OpenShop(name == "CoinsButton", this);
-  } else if (name == "MainMenuButton") {
-    Tap();
-    DisableButtons();
-    AssetsLoader()->Load(std::string(EnumName(SceneNames::Harbor)), "TitleScreenInterface",
-                         InterfaceLoadingType::UseLoadingScreen, false);
-  } else if (name == "ProgressButton") {
-    Tap();
-    notice.OpenPopup("StatisticsPopup", this);
   } else if (name == "BuyCoinsBoatButton" || name == "BuyCreditsBoatButton") {
     Tap();
     BuyBoat(name == "BuyCoinsBoatButton");

@@ -6,7 +6,6 @@
 #include "game/audio/SoundLoaderManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStatusTracker.h"
-#include "game/core/SceneNames.h"
 #include "game/missions/NumberText.h"
 #include "game/screens/AssetsLoaderManager.h"
 #include "game/screens/ScreenParts.h"
@@ -54,18 +53,7 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
     Tap();
     Discard();
     LoadInterface("HarborInterface");
-  } else if (name == "CreditsButton" || name == "CoinsButton") {
-    Tap();
-    notice.OpenShop(name == "CoinsButton", this);
-  } else if (name == "MainMenuButton") {
-    Tap();
-    DisableButtons();
-    AssetsLoader()->Load(std::string(EnumName(SceneNames::Harbor)), "TitleScreenInterface",
-                         InterfaceLoadingType::UseLoadingScreen, false);
-  } else if (name == "ProgressButton") {
-    Tap();
-    notice.OpenPopup("StatisticsPopup", this);
-  } else {
+  } else if (!notice.TopBarAction(name, this)) {
     ScreenActions(name);
   }
 }

@@ -10,7 +10,6 @@
 #include "game/audio/SoundLoaderManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStatusTracker.h"
-#include "game/core/SceneNames.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TimeManagerWrapper.h"
 #include "game/harbor/HarborManager.h"
@@ -130,6 +129,7 @@ void Self::Tap() { SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false
 void Self::PerformClickActions(engine::GameObject* button, int id) {
   GenericInterfaceController::PerformClickActions(button, id);
   const std::string& name = button->name();
+  if (notice.TopBarAction(name, this)) return;
   LevelManager* level = LevelManager::Instance();
   if (name == "PhotoButton") {
     Tap();
@@ -149,18 +149,6 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
   } else if (name == "SubscribeButton") {
     Tap();
     notice.OpenPopup("SubscribePopup", this);
-  } else if (name == "ProgressButton") {
-    Tap();
-    notice.OpenPopup("StatisticsPopup", this);
-  } else if (name == "CreditsButton" || name == "CoinsButton") {
-    Tap();
-    notice.OpenShop(name == "CoinsButton", this);
-  } else if (name == "MainMenuButton") {
-    Tap();
-    SoundLoader()->StopFxSounds();
-    DisableButtons();
-    AssetsLoader()->Load(std::string(EnumName(SceneNames::Harbor)), "TitleScreenInterface",
-                         InterfaceLoadingType::UseLoadingScreen, false);
   } else if (name == "ChangeBoatButton") {
     Tap();
     DisableButtons();

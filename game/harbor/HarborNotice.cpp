@@ -4,9 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundLoaderManager.h"
 #include "game/core/GameManager.h"
 #include "game/online/CoinsShopPopup.h"
 #include "game/screens/AssetsLoaderManager.h"
+#include "game/core/SceneNames.h"
+#include "game/core/enums/EnumNames.h"
 #include "game/screens/GenericInterfaceController.h"
 #include "game/text/TextLoaderManager.h"
 
@@ -25,6 +28,23 @@ void HarborNotice::OpenPopup(const std::string& popupName, GenericInterfaceContr
   }
   engine::Log::Info("The harbor has no " + popupName + " to open.");
   Show(TextLoaderManager::GetText("NotAvailableYet", true), parent);
+}
+
+bool HarborNotice::TopBarAction(const std::string& button, GenericInterfaceController* screen) {
+  const bool purse = button == "CreditsButton" || button == "CoinsButton";
+  if (!purse && button != "ProgressButton" && button != "MainMenuButton") return false;
+  screen->SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false);
+  if (purse) {
+    OpenShop(button == "CoinsButton", screen);
+  } else if (button == "ProgressButton") {
+    OpenPopup("StatisticsPopup", screen);
+  } else {
+    screen->SoundLoader()->StopFxSounds();
+    screen->DisableButtons();
+    screen->AssetsLoader()->Load(std::string(EnumName(SceneNames::Harbor)), "TitleScreenInterface",
+                                 InterfaceLoadingType::UseLoadingScreen, false);
+  }
+  return true;
 }
 
 void HarborNotice::OpenShop(bool coins, GenericInterfaceController* parent) {

@@ -23,4 +23,7 @@ class HarborNotice {
   // Too little money: the coin shop on its page, or the notice when there is no shop.
   void NotEnough(bool coins, GenericInterfaceController* parent);
   void Show(const std::string& message, GenericInterfaceController* owner);
+  // The purse, progress and main-menu buttons every harbor screen carries, with their tap
+  // sound; false for any other button.
+  bool TopBarAction(const std::string& button, GenericInterfaceController* screen);
 };
