@@ -19,7 +19,7 @@
 #include "game/audio/BoatSounds.h"
 #include "game/audio/SoundLoaderManager.h"
 #include "game/audio/SoundsEffects.h"
-#include "game/audio/SpecialSounds.h"
+#include "game/audio/DrivenSound.h"
 #include "game/core/GameManager.h"
 
 namespace {

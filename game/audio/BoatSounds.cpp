@@ -8,7 +8,7 @@
 #include "engine/resources/FieldVisitor.h"
 #include "game/audio/SeagullSound.h"
 #include "game/audio/SoundLoaderManager.h"
-#include "game/audio/SpecialSounds.h"
+#include "game/audio/DrivenSound.h"
 #include "game/core/DataAsset.h"
 #include "game/core/GameManager.h"
 

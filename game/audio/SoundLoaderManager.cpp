@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "game/audio/AllSounds.h"
-#include "game/audio/SpecialSounds.h"
+#include "game/audio/DrivenSound.h"
 #include "game/core/GameManager.h"
 
 REGISTER_COMPONENT(SoundLoaderManager);

@@ -4,7 +4,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/resources/FieldVisitor.h"
 #include "game/audio/SoundLoaderManager.h"
-#include "game/audio/SpecialSounds.h"
+#include "game/audio/DrivenSound.h"
 #include "game/core/DataAsset.h"
 #include "game/core/GameManager.h"
 

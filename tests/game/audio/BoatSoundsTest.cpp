@@ -5,7 +5,7 @@
 #include "game/audio/SeagullSound.h"
 #include "game/audio/SoundLoaderManager.h"
 #include "game/audio/SoundsEffects.h"
-#include "game/audio/SpecialSounds.h"
+#include "game/audio/DrivenSound.h"
 #include "game/core/GameManager.h"
 #include "support/GameFixture.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "game/audio/AllSounds.h"
 #include "game/audio/SoundLoaderManager.h"
-#include "game/audio/SpecialSounds.h"
+#include "game/audio/DrivenSound.h"
 #include "game/core/GameManager.h"
 #include "support/GameFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/audio/SpecialSounds.h"
+#include "game/audio/DrivenSound.h"
 
 #include "engine/core/GameObject.h"
 #include "game/audio/SoundLoaderManager.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
-// One sound another part drives on its own (engine loop, ambience, rain, weather):
+// SpecialSounds: one sound another part drives on its own (engine loop, ambience, rain, weather):
 // its clip, its source and the limits its volume and pitch move between. Volumes
 // given to it are relative to the library's effect volume. Without a source it
 // makes one on a child of its parent, named after the clip.
