@@ -5,12 +5,18 @@
 #include <limits>
 
 namespace engine {
+namespace {
+
+bool Sized(const std::vector<uint8_t>& bytes, std::string* error) {
+  if (!bytes.empty() && bytes.size() <= size_t(std::numeric_limits<int>::max())) return true;
+  if (error) *error = "no picture data";
+  return false;
+}
+
+}  // namespace
 
 std::shared_ptr<Image> Image::Decode(const std::vector<uint8_t>& bytes, std::string* error) {
-  if (bytes.empty() || bytes.size() > size_t(std::numeric_limits<int>::max())) {
-    if (error) *error = "no picture data";
-    return nullptr;
-  }
+  if (!Sized(bytes, error)) return nullptr;
   int w = 0, h = 0, channels = 0;
   stbi_uc* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
   if (!data) {
@@ -23,6 +29,36 @@ std::shared_ptr<Image> Image::Decode(const std::vector<uint8_t>& bytes, std::str
   image->pixels.assign(data, data + size_t(w) * size_t(h) * 4);
   stbi_image_free(data);
   return image;
+}
+
+std::shared_ptr<Image> Image::Open(std::vector<uint8_t> bytes, std::string* error) {
+  if (!Sized(bytes, error)) return nullptr;
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels) || w <= 0 || h <= 0) {
+    if (error) *error = stbi_failure_reason();
+    return nullptr;
+  }
+  auto image = std::make_shared<Image>();
+  image->width = w;
+  image->height = h;
+  image->encoded = std::move(bytes);
+  image->encoded.shrink_to_fit();  // a file read in pieces may hold far more than its size
+  return image;
+}
+
+bool Image::WithPixels(const std::function<void(const uint8_t* rows)>& use) const {
+  if (width <= 0 || height <= 0) return false;
+  if (encoded.empty() || !pixels.empty()) {
+    if (pixels.size() < size_t(width) * size_t(height) * size_t(channels)) return false;
+    use(pixels.data());
+    return true;
+  }
+  int w = 0, h = 0, c = 0;
+  stbi_uc* data = stbi_load_from_memory(encoded.data(), int(encoded.size()), &w, &h, &c, 4);
+  const bool whole = data && w == width && h == height && channels == 4;
+  if (whole) use(data);
+  stbi_image_free(data);
+  return whole;
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ std::shared_ptr<const Image> Decode(const std::string& path) {
     Log::Error("Texture " + path + " not found (" + error + "); plain white stands in");
     return nullptr;
   }
-  auto image = Image::Decode(*bytes, &error);
+  auto image = Image::Open(std::move(*bytes), &error);
   if (!image) Log::Error("Texture " + path + " is not a picture (" + error + "); plain white stands in");
   return image;
 }

@@ -7,7 +7,7 @@
 namespace engine {
 
 // Pictures for materials by resource path ("Textures/Sails", "FlagsTextures/Tarvik"),
-// decoded once and shared, plus generated ones: "gen:white", "gen:softcircle" (a
+// read once and shared (kept as their files' bytes until drawn), plus generated ones: "gen:white", "gen:softcircle" (a
 // round blob fading to its edge, for particles).
 class TextureLoader {
  public:

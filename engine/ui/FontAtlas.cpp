@@ -19,7 +19,10 @@ bool IsPrebaked(char32_t c) { return (c >= 32 && c < 127) || (c >= 160 && c <= 2
 
 }  // namespace
 
-FontAtlas::FontAtlas(const Font& font, int pixelSize) : font_(font), pixelSize_(pixelSize) {
+FontAtlas::FontAtlas(const Font& font, int pixelSize) : font_(font), pixelSize_(pixelSize) {}
+
+void FontAtlas::Prepare() {
+  if (image_) return;
   image_ = std::make_shared<Picture>();
   image_->width = pixelSize_ <= 32 ? 512 : 1024;
   image_->height = 0;
@@ -29,12 +32,14 @@ FontAtlas::FontAtlas(const Font& font, int pixelSize) : font_(font), pixelSize_(
 }
 
 const FontAtlas::Glyph* FontAtlas::Find(char32_t code) {
+  Prepare();
   auto it = glyphs_.find(code);
   if (it != glyphs_.end()) return &it->second;
   return Bake(code);
 }
 
 std::shared_ptr<const Picture> FontAtlas::texture() {
+  Prepare();
   handedOut_ = true;
   return image_;
 }
@@ -52,8 +57,8 @@ void FontAtlas::MakeWritable(int height) {
   auto grown = std::make_shared<Picture>();
   grown->width = image_->width;
   grown->height = height;
-  grown->pixels.assign(size_t(grown->width) * size_t(grown->height) * 4, 0);
-  for (size_t i = 0; i < grown->pixels.size(); i += 4) grown->pixels[i] = grown->pixels[i + 1] = grown->pixels[i + 2] = 255;
+  grown->channels = 1;
+  grown->pixels.assign(size_t(grown->width) * size_t(grown->height), 0);
   std::copy(image_->pixels.begin(), image_->pixels.end(), grown->pixels.begin());
   image_ = std::move(grown);
   handedOut_ = false;
@@ -98,7 +103,7 @@ const FontAtlas::Glyph* FontAtlas::Bake(char32_t code) {
       for (int col = 0; col < w; ++col) {
         const size_t at = (size_t(glyph.atlasPosition.y) + size_t(row)) * size_t(image_->width) +
                           size_t(glyph.atlasPosition.x) + size_t(col);
-        image_->pixels[at * 4 + 3] = coverage[size_t(row) * size_t(w) + size_t(col)];
+        image_->pixels[at] = coverage[size_t(row) * size_t(w) + size_t(col)];
       }
     glyph.size = {float(w), float(h)};
   }

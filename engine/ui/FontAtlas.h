@@ -10,8 +10,8 @@ namespace engine::ui {
 class Font;
 
 // The glyph pictures of one font at one pixel size, packed in rows into a white
-// picture whose alpha is the glyph coverage. Glyphs are baked on first use (the
-// Latin range at once). New glyphs in a picture already handed out bump its
+// picture whose alpha (its one channel) is the glyph coverage. Glyphs are baked on
+// first use (the Latin range with the first, so a face unused at a size costs nothing). New glyphs in a picture already handed out bump its
 // revision so the renderer uploads it again; growing the picture makes a new one.
 class FontAtlas {
  public:
@@ -29,6 +29,7 @@ class FontAtlas {
   int pixelSize() const { return pixelSize_; }
 
  private:
+  void Prepare();
   const Glyph* Bake(char32_t code);
   bool Reserve(int width, int height, Vector2& position);
   void MakeWritable(int height);

@@ -39,7 +39,7 @@ Entry FromPicture(const std::string& key) {
     Report(key, error);
     return {};
   }
-  auto image = Picture::Decode(*bytes, &error);
+  auto image = Picture::Open(std::move(*bytes), &error);
   if (!image) {
     Report(key, "not a picture: " + error);
     return {};

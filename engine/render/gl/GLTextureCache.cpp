@@ -1,6 +1,7 @@
 #include "engine/render/gl/GLTextureCache.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -25,6 +26,29 @@ void Fill(int width, int height, const uint8_t* rgba) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
+// An alpha-over-white picture takes a byte a texel, read back as white with that alpha.
+// WebGL 2 can't swizzle, so there it is widened to RGBA.
+void FillAlpha(int width, int height, const uint8_t* alpha) {
+#ifndef __EMSCRIPTEN__
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+  const GLint white[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, white[i]);
+#else
+  std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4, 255);
+  for (size_t i = 0; i < rgba.size() / 4; ++i) rgba[i * 4 + 3] = alpha[i];
+  Fill(width, height, rgba.data());
+#endif
+}
+
+// An entry's texture may have held an alpha picture before.
+void UnSwizzle() {
+#ifndef __EMSCRIPTEN__
+  const GLint same[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+  for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, same[i]);
+#endif
+}
+
 }  // namespace
 
 GLTextureCache::GLTextureCache(Use use) : use_(use) {
@@ -40,22 +64,26 @@ GLTextureCache::~GLTextureCache() {
   glDeleteTextures(1, &white_);
 }
 
-bool GLTextureCache::Drawable(const Image& image) const {
-  return image.width > 0 && image.height > 0 && image.width <= maxSize_ && image.height <= maxSize_ &&
-         image.pixels.size() >= size_t(image.width) * size_t(image.height) * 4;
-}
-
 void GLTextureCache::Upload(Entry& entry, const Image& image) {
-  if (!Drawable(image)) {
+  if (!entry.texture) entry.texture = NewTexture(use_);
+  glBindTexture(GL_TEXTURE_2D, entry.texture);
+  const bool fits = image.width <= maxSize_ && image.height <= maxSize_;
+  const bool drawn = fits && image.WithPixels([&](const uint8_t* rows) {
+    if (image.channels == 1) {
+      FillAlpha(image.width, image.height, rows);
+    } else {
+      UnSwizzle();
+      Fill(image.width, image.height, rows);
+    }
+  });
+  if (!drawn) {
     Log::Error("A picture of " + std::to_string(image.width) + "x" + std::to_string(image.height) + " with " +
-               std::to_string(image.pixels.size()) + " bytes can't be drawn; white stands in for it");
+               std::to_string(image.pixels.size() + image.encoded.size()) +
+               " bytes can't be drawn; white stands in for it");
     glDeleteTextures(1, &entry.texture);
     entry.texture = 0;
     return;
   }
-  if (!entry.texture) entry.texture = NewTexture(use_);
-  glBindTexture(GL_TEXTURE_2D, entry.texture);
-  Fill(image.width, image.height, image.pixels.data());
   if (use_ == Use::World) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

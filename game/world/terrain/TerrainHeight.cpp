@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr double kSteps = 8;  // stored steps of coast distance per unit
+
 // Squared distance transform of one line (Felzenszwalb and Huttenlocher).
 void Transform1D(const std::vector<double>& f, int n, std::vector<double>& d, std::vector<int>& v,
                  std::vector<double>& z) {
@@ -68,16 +70,17 @@ TerrainHeight::TerrainHeight(const LandMask& mask) {
   rows_ = mask.rows();
   cell_ = mask.cellSize();
   const size_t count = size_t(columns_) * size_t(rows_);
-  std::vector<double> grid(count);
+  // Squared cell distances are whole numbers well inside a float's exact range.
+  std::vector<float> grid(count);
   for (int r = 0; r < rows_; ++r)
-    for (int c = 0; c < columns_; ++c) grid[size_t(r) * size_t(columns_) + size_t(c)] = mask.LandCell(c, r) ? 1e12 : 0;
+    for (int c = 0; c < columns_; ++c) grid[size_t(r) * size_t(columns_) + size_t(c)] = mask.LandCell(c, r) ? 1e12f : 0;
   const auto n = static_cast<size_t>(std::max(columns_, rows_));
   std::vector<double> f(n), d(n), z(n + 1);
   std::vector<int> v(n);
   for (int c = 0; c < columns_; ++c) {
     for (int r = 0; r < rows_; ++r) f[size_t(r)] = grid[size_t(r) * size_t(columns_) + size_t(c)];
     Transform1D(f, rows_, d, v, z);
-    for (int r = 0; r < rows_; ++r) grid[size_t(r) * size_t(columns_) + size_t(c)] = d[size_t(r)];
+    for (int r = 0; r < rows_; ++r) grid[size_t(r) * size_t(columns_) + size_t(c)] = float(d[size_t(r)]);
   }
   coastDistance_.resize(count);
   for (int r = 0; r < rows_; ++r) {
@@ -86,7 +89,8 @@ TerrainHeight::TerrainHeight(const LandMask& mask) {
     Transform1D(f, columns_, d, v, z);
     // A land cell's centre lies about half a cell inland of the coast that bounds it.
     for (int c = 0; c < columns_; ++c)
-      coastDistance_[row + size_t(c)] = float(std::max(0.0, (std::sqrt(d[size_t(c)]) - 0.5) * cell_));
+      coastDistance_[row + size_t(c)] = uint16_t(
+          std::lround(std::clamp((std::sqrt(d[size_t(c)]) - 0.5) * cell_ * kSteps, 0.0, 65535.0)));
   }
 }
 
@@ -101,7 +105,9 @@ float TerrainHeight::DistanceToCoast(float x, float z) const {
   const double fr = std::clamp((LandMask::kMaxZ - z) / cell_ - 0.5, 0.0, double(rows_ - 1));
   const int c = std::min(columns_ - 2, int(fc)), r = std::min(rows_ - 2, int(fr));
   const double tx = fc - c, tz = fr - r;
-  const auto at = [&](int cc, int rr) { return double(coastDistance_[size_t(rr) * size_t(columns_) + size_t(cc)]); };
+  const auto at = [&](int cc, int rr) {
+    return double(coastDistance_[size_t(rr) * size_t(columns_) + size_t(cc)]) / kSteps;
+  };
   const double top = at(c, r) * (1 - tx) + at(c + 1, r) * tx;
   const double bottom = at(c, r + 1) * (1 - tx) + at(c + 1, r + 1) * tx;
   return float(top * (1 - tz) + bottom * tz);

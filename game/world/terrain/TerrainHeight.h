@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 class LandMask;
@@ -24,5 +25,7 @@ class TerrainHeight {
   int columns_ = 0;
   int rows_ = 0;
   float cell_ = 20;
-  std::vector<float> coastDistance_;  // per mask cell, units inland of the coast (0 on water)
+  // Per mask cell, eighths of a unit inland of the coast (0 on water), capped where the
+  // relief has long stopped changing: half the memory of floats, finer than the cell.
+  std::vector<uint16_t> coastDistance_;
 };
