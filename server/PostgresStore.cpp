@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const kSchema = R"(
+const char* const kPostgresSchema = R"(
 CREATE TABLE IF NOT EXISTS devices (device_hash TEXT PRIMARY KEY, player_id TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS sessions (session_id TEXT PRIMARY KEY, secret_hash TEXT NOT NULL,
   player_id TEXT NOT NULL, expires_at BIGINT NOT NULL);
@@ -43,7 +43,7 @@ PostgresStore::PostgresStore(const std::string& connection, int poolSize)
     : connection_(connection), pool_([](PGconn* conn) { PQfinish(conn); }) {
   for (int i = 0; i < std::max(1, poolSize); ++i) pool_.Add(Connect());
   // Several statements at once: only the simple protocol takes them, and there is nothing to bind.
-  Result schema(PQexec(pool_.any(), kSchema), PQclear);
+  Result schema(PQexec(pool_.any(), kPostgresSchema), PQclear);
   if (PQresultStatus(schema.get()) != PGRES_COMMAND_OK)
     throw std::runtime_error(std::string("postgres: ") + PQerrorMessage(pool_.any()));
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const kSchema = R"(
+const char* const kSqliteSchema = R"(
 CREATE TABLE IF NOT EXISTS devices (device_hash TEXT PRIMARY KEY, player_id TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS sessions (session_id TEXT PRIMARY KEY, secret_hash TEXT NOT NULL,
   player_id TEXT NOT NULL, expires_at INTEGER NOT NULL);
@@ -22,7 +22,7 @@ CREATE TABLE IF NOT EXISTS user_data (player_id TEXT NOT NULL, key TEXT NOT NULL
 SqliteStore::SqliteStore(const std::string& path, int readers)
     : writer_(path), readers_([](sqlite3* db) { sqlite3_close(db); }) {
   writer_.Run([](sqlite3* db) {
-    SqliteStatement::Execute(db, kSchema);
+    SqliteStatement::Execute(db, kSqliteSchema);
     return std::string();
   });
   for (int i = 0; i < std::max(1, readers); ++i) readers_.Add(SqliteStatement::Open(path));

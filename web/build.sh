@@ -13,5 +13,6 @@ source "$root/web/emsdk-env.sh"
 deps="$("$root/web/build-deps.sh" "$cache")"
 export CCACHE_DIR="$cache/ccache"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/web/toolchain.cmake" -DMN_WEB_DEPS="$deps" \
-  -DCMAKE_BUILD_TYPE=Release -DMN_TESTS=ON -DMN_BENCH=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DMN_TESTS=ON -DMN_BENCH=OFF -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
+  >/dev/null
 cmake --build "$build" -j "$(nproc)" --target marenostrum "${@:2}"

@@ -23,7 +23,7 @@ std::vector<Ref<Animator>>& Live() {
   return live;
 }
 
-[[maybe_unused]] const bool registeredStage =
+[[maybe_unused]] const bool registeredAnimatorStage =
     (GameLoop::AddStage(GameLoop::Stage::Animation, &Animator::AdvanceAll), true);
 
 std::string PathOf(const GameObject* object) {

@@ -32,7 +32,7 @@ std::vector<std::unique_ptr<Running>>& Tweens() {
   return tweens;
 }
 
-[[maybe_unused]] const bool registeredStage =
+[[maybe_unused]] const bool registeredTweenStage =
     (GameLoop::AddStage(GameLoop::Stage::Animation,
                         [] { Tween::AdvanceAll(Time::unscaledDeltaTime(), Time::deltaTime()); }),
      true);

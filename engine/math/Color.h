@@ -12,4 +12,7 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
+// A colour tinted by another, channel by channel.
+constexpr Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine::Mathf {
 
+inline constexpr float Rad2Deg = 57.2957795f;
+
 inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }

@@ -23,8 +23,6 @@ constexpr int kSquareStrips = 16;  // enough that the square's shading looks smo
 constexpr float kMarkRadius = 18;
 constexpr const char* kRing = "gen:circle?radius=32&border=6";
 
-Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 }  // namespace
 
 void ColorPicker::SetColor(const Color& color) {

@@ -8,10 +8,6 @@ namespace engine::ui {
 
 REGISTER_COMPONENT(GradientFill);
 
-namespace {
-Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-}  // namespace
-
 void GradientFill::Paint(UIPainter& painter, const Rect& rect) {
   const Color top = Times(topColor, DrawColor()), bottom = Times(bottomColor, DrawColor());
   painter.Triangles({{{rect.min.x, rect.max.y}, {0, 0}, top},

@@ -11,16 +11,16 @@ namespace {
 constexpr int kLargestMeasured = 1024 * 1024;  // texels; a chart or photo is drawn whole
 
 struct Cached {
-  std::weak_ptr<const Image> picture;
+  std::weak_ptr<const engine::Image> picture;
   uint32_t revision = 0;
   SpriteShape shape;
 };
 
-using Key = std::tuple<const Image*, float, float, float, float>;
+using Key = std::tuple<const engine::Image*, float, float, float, float>;
 
 }  // namespace
 
-SpriteShape SpriteShape::Measure(const Image& picture, Vector2 origin, Vector2 size) {
+SpriteShape SpriteShape::Measure(const engine::Image& picture, Vector2 origin, Vector2 size) {
   const int x0 = std::max(0, int(origin.x)), y0 = std::max(0, int(origin.y));
   const int x1 = std::min(picture.width, int(origin.x + size.x)), y1 = std::min(picture.height, int(origin.y + size.y));
   if (x1 <= x0 || y1 <= y0 || picture.pixels.size() < size_t(picture.width) * size_t(picture.height) * 4) return {};
@@ -48,7 +48,7 @@ bool SpriteShape::ClearsCentreOf(Vector4 border, Vector2 size) const {
 }
 
 SpriteShape SpriteShape::Of(const Sprite& sprite) {
-  const Image* picture = sprite.image.get();
+  const engine::Image* picture = sprite.image.get();
   if (!picture || sprite.size.x * sprite.size.y > float(kLargestMeasured)) return {};
   static std::map<Key, Cached> cache;
   const Key key{picture, sprite.origin.x, sprite.origin.y, sprite.size.x, sprite.size.y};

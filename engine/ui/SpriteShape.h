@@ -16,7 +16,7 @@ struct SpriteShape {
 
   // Measured once per picture (and again when it changes); huge pictures are not measured.
   static SpriteShape Of(const Sprite& sprite);
-  static SpriteShape Measure(const Image& picture, Vector2 origin, Vector2 size);
+  static SpriteShape Measure(const engine::Image& picture, Vector2 origin, Vector2 size);
 };
 
 }  // namespace engine::ui

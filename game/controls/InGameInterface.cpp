@@ -45,8 +45,6 @@
 
 REGISTER_COMPONENT(InGameInterface);
 
-using Self = InGameInterface;
-
 namespace {
 
 constexpr float kSlideSeconds = 0.2f;
@@ -98,11 +96,11 @@ void SetPulse(const MyButton* button, bool on) {
 
 }  // namespace
 
-void Self::TriggerShowTextEvent(const std::string& txt, int priority, bool showSos, SoundNames name) {
+void InGameInterface::TriggerShowTextEvent(const std::string& txt, int priority, bool showSos, SoundNames name) {
   if (onShowText.HasHandlers()) onShowText.Invoke(txt, priority, showSos, name);
 }
 
-void Self::Fields(engine::FieldVisitor& v) {
+void InGameInterface::Fields(engine::FieldVisitor& v) {
   v.Field("radarManager", radarManager);
   v.Field("cameraNumberText", cameraNumberText);
   v.Field("mainEngine", mainEngine);
@@ -134,12 +132,12 @@ void Self::Fields(engine::FieldVisitor& v) {
   v.Field("fastPassageText", fastPassageText);
 }
 
-void Self::Initialize() {
+void InGameInterface::Initialize() {
   if (initialized_) return;
   initialized_ = true;
-  onShowText.Add(this, &Self::ShowText);
-  UserInputManager::onButtonDown.Add(this, &Self::ButtonDown);
-  UserInputManager::onButtonUp.Add(this, &Self::ButtonUp);
+  onShowText.Add(this, &InGameInterface::ShowText);
+  UserInputManager::onButtonDown.Add(this, &InGameInterface::ButtonDown);
+  UserInputManager::onButtonUp.Add(this, &InGameInterface::ButtonUp);
   for (ButtonProperties& entry : buttonsList)
     if (entry.button && entry.button->name().find("Lights") != std::string::npos) {
       lightsButton = &entry;
@@ -161,7 +159,7 @@ void Self::Initialize() {
 }
 
 // The keyboard scheme shows the arrows too: on a desktop the mouse steers with them.
-void Self::UpdateInput(InputOptions input) {
+void InGameInterface::UpdateInput(InputOptions input) {
   currentInput_ = input;
   const bool arrows = input == InputOptions::Arrows || input == InputOptions::Keyboard;
   SetActive(arrowLeftButton, arrows);
@@ -173,8 +171,9 @@ void Self::UpdateInput(InputOptions input) {
 
 // ---- every frame ----
 
-void Self::UpdateInterface(float mainAcc, float frontAcc, float backAcc, float speed, float rpm, float frontRpm,
-                           float backRpm, float fuel, float damage, bool canUseSpeedBoost, bool lightsOn) {
+void InGameInterface::UpdateInterface(float mainAcc, float frontAcc, float backAcc, float speed, float rpm,
+                                      float frontRpm, float backRpm, float fuel, float damage, bool canUseSpeedBoost,
+                                      bool lightsOn) {
   const float shown = std::trunc(speed * speedDisplayFactor);
   SetText(speedText, std::to_string(GeneralFunctions::GetSpeed(shown)) + "\n" + GeneralFunctions::GetSpeedUnit());
   SetText(mainEngine.rpm, RpmText(rpm));
@@ -193,7 +192,7 @@ void Self::UpdateInterface(float mainAcc, float frontAcc, float backAcc, float s
   UpdateSpeedBoostSprites(canUseSpeedBoost);
 }
 
-void Self::ShowFastPassage(float speedLevel) {
+void InGameInterface::ShowFastPassage(float speedLevel) {
   const bool on = speedLevel > SpeedBoostManager::fastPassageLevel;
   SetActive(fastPassageBadge, on);
   if (on)
@@ -201,7 +200,7 @@ void Self::ShowFastPassage(float speedLevel) {
                                  std::to_string(int(std::lround(speedLevel))));
 }
 
-void Self::Update() {
+void InGameInterface::Update() {
   if (!initialized_) return;
   HandleShortcuts();
   UpdateTiltIndicator();
@@ -210,7 +209,7 @@ void Self::Update() {
 // A key or pad button presses its on-screen button, through the same hub as a finger,
 // and only while that button could be tapped. The open help card takes the keys: its
 // own key or Escape closes it, and nothing else fires.
-void Self::HandleShortcuts() {
+void InGameInterface::HandleShortcuts() {
   if (!buttonsAreEnabled() || engine::Time::frameCount() <= buttonsEnabledFrame_) return;
   if (HelpIsOpen()) {
     if (engine::Input::GetKeyDown("Escape") || HudShortcuts::PressedThisFrame(HudShortcuts::Help())) ShowHelp(false);
@@ -230,11 +229,11 @@ void Self::HandleShortcuts() {
 }
 
 // The anchor key off the berth would otherwise do nothing at all.
-void Self::SayWhereTheAnchorDrops() {
+void InGameInterface::SayWhereTheAnchorDrops() {
   TriggerShowTextEvent(TextLoaderManager::GetText("AnchorOnlyOnBerth", true), 50, false, SoundNames::MessageBoard);
 }
 
-void Self::UpdateTiltIndicator() {
+void InGameInterface::UpdateTiltIndicator() {
   engine::GameObject* indicator = tiltIndicator.get();
   if (!indicator || !indicator->activeInHierarchy() || indicator->transform()->childCount() == 0) return;
   const LevelManager* level = LevelManager::Instance();
@@ -245,7 +244,7 @@ void Self::UpdateTiltIndicator() {
 
 // ---- message box ----
 
-void Self::ShowText(const std::string& txt, int priority, bool showSos, SoundNames sound) {
+void InGameInterface::ShowText(const std::string& txt, int priority, bool showSos, SoundNames sound) {
   if (priority < currentPriority_) return;
   currentPriority_ = priority;
   if (hideRoutineRunning_) StopCoroutine(hideRoutine_);
@@ -260,13 +259,13 @@ void Self::ShowText(const std::string& txt, int priority, bool showSos, SoundNam
   hideRoutine_ = StartCoroutine(HideMessageAfterDelay());
 }
 
-engine::Routine Self::HideMessageAfterDelay() {
+engine::Routine InGameInterface::HideMessageAfterDelay() {
   co_await engine::WaitForSeconds{messageSeconds};
   hideRoutineRunning_ = false;
   HideMessage();
 }
 
-void Self::HideMessage() {
+void InGameInterface::HideMessage() {
   if (hideRoutineRunning_) StopCoroutine(hideRoutine_);
   hideRoutineRunning_ = false;
   if (boxMessageActive_) SlideMessageBox(messageHiddenY, false);
@@ -274,7 +273,7 @@ void Self::HideMessage() {
   currentPriority_ = 0;
 }
 
-void Self::SlideMessageBox(float y, bool in) {
+void InGameInterface::SlideMessageBox(float y, bool in) {
   engine::GameObject* box = messageBox.get();
   if (!box) return;
   const engine::Vector3 at = box->transform()->localPosition();
@@ -284,7 +283,7 @@ void Self::SlideMessageBox(float y, bool in) {
 
 // ---- anchor, speed boost ----
 
-void Self::SetAncoraButton(bool val) {
+void InGameInterface::SetAncoraButton(bool val) {
   MyButton* button = ancoraButton.get();
   if (disableMainEngine || !button || button->interactable() == val) return;
   button->SetInteractable(val);
@@ -292,7 +291,7 @@ void Self::SetAncoraButton(bool val) {
   if (auto* face = FaceOf(button)) face->SetColor(val ? kAnchorReady : engine::Color::White());
 }
 
-void Self::UpdateSpeedBoostSprites(bool canUseSpeedBoost) {
+void InGameInterface::UpdateSpeedBoostSprites(bool canUseSpeedBoost) {
   if (!canUseSpeedBoost) {
     speedBoostState = SpeedBoostState::CannotUse;
   } else {
@@ -304,7 +303,7 @@ void Self::UpdateSpeedBoostSprites(bool canUseSpeedBoost) {
   if (speedBoostState != lastSpeedBoostState) SetSpeedBoostButton(speedBoostState);
 }
 
-bool Self::SpeedBoostTutorialShown() {
+bool InGameInterface::SpeedBoostTutorialShown() {
   GameStatusTracker* status = GameStatus();
   const bool shown =
       (status->ActiveMission() && TryPopup("Tutorials/TutorialSkipTime", ShowOneTime::TutorialSkipTime)) ||
@@ -315,7 +314,7 @@ bool Self::SpeedBoostTutorialShown() {
   return shown;
 }
 
-void Self::SetSpeedBoostButton(SpeedBoostState state) {
+void InGameInterface::SetSpeedBoostButton(SpeedBoostState state) {
   lastSpeedBoostState = state;
   const bool usable = state != SpeedBoostState::CannotUse;
   for (const auto& b : {speedBoostButton, sinkButton})
@@ -330,7 +329,7 @@ void Self::SetSpeedBoostButton(SpeedBoostState state) {
 }
 
 // Leaving and entering the port zone alternate the two messages once each.
-void Self::ShowDockAreaMessage(bool cleared) {
+void InGameInterface::ShowDockAreaMessage(bool cleared) {
   if (canUseSpeedBoostMessageShow == cleared) return;
   canUseSpeedBoostMessageShow = cleared;
   TriggerShowTextEvent(TextLoaderManager::GetText(cleared ? TextIds::DockAreaCleared : TextIds::DockArea, false), 1,
@@ -339,18 +338,18 @@ void Self::ShowDockAreaMessage(bool cleared) {
 
 // ---- buttons ----
 
-void Self::ButtonDown(engine::GameObject* button, int) { SetPressedLook(button, true); }
-void Self::ButtonUp(engine::GameObject* button, int) { SetPressedLook(button, false); }
+void InGameInterface::ButtonDown(engine::GameObject* button, int) { SetPressedLook(button, true); }
+void InGameInterface::ButtonUp(engine::GameObject* button, int) { SetPressedLook(button, false); }
 
-void Self::SetPressedLook(engine::GameObject* button, bool down) {
+void InGameInterface::SetPressedLook(engine::GameObject* button, bool down) {
   for (ButtonProperties& entry : buttonsList)
     if (entry.button && entry.button->gameObject() == button && entry.switchable)
       SetSprite(FaceOf(entry.button.get()), down ? entry.downSprite : entry.upSprite);
 }
 
-void Self::Tap() { SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false); }
+void InGameInterface::Tap() { SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false); }
 
-void Self::PerformClickActions(engine::GameObject* button, int id) {
+void InGameInterface::PerformClickActions(engine::GameObject* button, int id) {
   GenericInterfaceController::PerformClickActions(button, id);
   LevelManager* level = LevelManager::Instance();
   const std::string& name = button->name();
@@ -425,13 +424,13 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
   }
 }
 
-bool Self::HelpIsOpen() const {
+bool InGameInterface::HelpIsOpen() const {
   const engine::GameObject* panel = helpPanel.get();
   return panel && panel->activeSelf();
 }
 
 // The voyage waits under the card, as under a popup.
-void Self::ShowHelp(bool show) {
+void InGameInterface::ShowHelp(bool show) {
   engine::GameObject* panel = helpPanel.get();
   if (!panel || panel->activeSelf() == show) return;
   panel->SetActive(show);
@@ -443,13 +442,13 @@ void Self::ShowHelp(bool show) {
     level->GameResume();
 }
 
-void Self::SetLit(const MyButton* button, bool on) {
+void InGameInterface::SetLit(const MyButton* button, bool on) {
   if (!button) return;
   if (engine::Transform* lit = button->transform()->Find("Lit"); lit && lit->gameObject()->activeSelf() != on)
     lit->gameObject()->SetActive(on);
 }
 
-void Self::SoundHorn() {
+void InGameInterface::SoundHorn() {
   MyButton* horn = nullptr;
   for (ButtonProperties& entry : buttonsList)
     if (entry.button && entry.button->name() == "HornButton") horn = entry.button.get();
@@ -458,7 +457,7 @@ void Self::SoundHorn() {
   Invoke("HornDone", [ref = engine::Ref<MyButton>(horn)] { SetLit(ref.get(), false); }, hornSeconds);
 }
 
-void Self::PlayRadioVoices() {
+void InGameInterface::PlayRadioVoices() {
   if (playRadioVoices) return;
   playRadioVoices = true;
   if (MyButton* b = radioButton.get()) b->SetInteractable(false);
@@ -471,15 +470,15 @@ void Self::PlayRadioVoices() {
   }, radioLockSeconds);
 }
 
-void Self::PlayDockingVoice() {
+void InGameInterface::PlayDockingVoice() {
   PlayNamed(SoundLoader(), "AreaDocking_" + std::to_string(NextVoice(lastAreaDockingVoiceNumber, kDockingVoices)));
 }
 
-void Self::HideInterfaceForSink() {
+void InGameInterface::HideInterfaceForSink() {
   LevelManager* level = LevelManager::Instance();
   if (level) level->SwitchCamera(0);
   sunk_ = true;
-  AnimatorManager::onDoneAnimation.Add(this, &Self::OnInterfaceAnimationDone);
+  AnimatorManager::onDoneAnimation.Add(this, &InGameInterface::OnInterfaceAnimationDone);
   auto* animator = GetComponent<engine::Animator>();
   if (animator) animator->SetTrigger("Hide");
   if (level) level->GamePause(true);
@@ -487,22 +486,22 @@ void Self::HideInterfaceForSink() {
 }
 
 // The rescued ship sails again once the interface is back in place.
-void Self::ShowInterfaceAfterSink() {
+void InGameInterface::ShowInterfaceAfterSink() {
   rescuedFromSink_ = true;
-  AnimatorManager::onDoneAnimation.Add(this, &Self::OnInterfaceAnimationDone);
+  AnimatorManager::onDoneAnimation.Add(this, &InGameInterface::OnInterfaceAnimationDone);
   auto* animator = GetComponent<engine::Animator>();
   if (animator) animator->SetTrigger("Show");
   if (!animator) OnInterfaceAnimationDone({.name = "ShowInterfaceAnimation"});
 }
 
-void Self::OnInterfaceAnimationDone(const engine::AnimatorStateInfo& state) {
+void InGameInterface::OnInterfaceAnimationDone(const engine::AnimatorStateInfo& state) {
   LevelManager* level = LevelManager::Instance();
   if (sunk_ && state.IsName("HideInterfaceAnimation")) {
-    AnimatorManager::onDoneAnimation.Remove(this, &Self::OnInterfaceAnimationDone);
+    AnimatorManager::onDoneAnimation.Remove(this, &InGameInterface::OnInterfaceAnimationDone);
     SetActive(sosSinkButton, true);
     if (level) level->SinkBoat();
   } else if (rescuedFromSink_ && state.IsName("ShowInterfaceAnimation")) {
-    AnimatorManager::onDoneAnimation.Remove(this, &Self::OnInterfaceAnimationDone);
+    AnimatorManager::onDoneAnimation.Remove(this, &InGameInterface::OnInterfaceAnimationDone);
     rescuedFromSink_ = false;
     if (level) level->ResetBoatAfterSink();
   }
@@ -510,7 +509,7 @@ void Self::OnInterfaceAnimationDone(const engine::AnimatorStateInfo& state) {
 
 // Each capture takes the first number with no file yet, so a kept picture is never
 // overwritten by a later session.
-void Self::TakeScreenshot() {
+void InGameInterface::TakeScreenshot() {
   const std::string& folder = engine::Application::persistentDataPath();
   int index = 0;
   while (engine::FileSystem::Exists(folder + "/Screenshot-" + std::to_string(index) + ".png")) ++index;
@@ -527,7 +526,7 @@ void Self::TakeScreenshot() {
   StartCoroutine(ShowCapture());
 }
 
-engine::Routine Self::ShowCapture() {
+engine::Routine InGameInterface::ShowCapture() {
   co_await engine::WaitUntil{[this] { return captureWritten_->has_value(); }};
   LevelManager* level = LevelManager::Instance();
   ShareScreenshot* preview = level ? level->ShareScreenshotInterface.get() : nullptr;
@@ -535,7 +534,7 @@ engine::Routine Self::ShowCapture() {
   ShowScreenshotPanels(!shown, shown);
 }
 
-void Self::ShowScreenshotPanels(bool viewfinder, bool preview) {
+void InGameInterface::ShowScreenshotPanels(bool viewfinder, bool preview) {
   LevelManager* level = LevelManager::Instance();
   if (!level) return;
   if (MakeScreenshot* panel = level->makeScreenshot.get()) panel->gameObject()->SetActive(viewfinder);
@@ -543,7 +542,7 @@ void Self::ShowScreenshotPanels(bool viewfinder, bool preview) {
 }
 
 // The capture stays in the game's folder too; the next one takes the next free number.
-void Self::KeepScreenshot() {
+void InGameInterface::KeepScreenshot() {
   if (filename.empty()) return;
   const std::string kept = engine::Pictures::Keep(path + "/" + filename);
   const std::string message = kept.empty() ? TextLoaderManager::GetText("PictureNotSaved", true)
@@ -551,7 +550,7 @@ void Self::KeepScreenshot() {
   TriggerShowTextEvent(message, 1, false, SoundNames::MessageBoard);
 }
 
-void Self::DiscardScreenshot() {
+void InGameInterface::DiscardScreenshot() {
   if (filename.empty()) return;
   const std::string file = path + "/" + filename;
   if (engine::FileSystem::Exists(file)) engine::FileSystem::Remove(file);
@@ -560,7 +559,7 @@ void Self::DiscardScreenshot() {
 
 // ---- popups, tutorials, enabling ----
 
-bool Self::OpenPopup(const std::string& name) {
+bool InGameInterface::OpenPopup(const std::string& name) {
   if (!engine::Resources::HasTemplate("Popups/" + name)) {
     engine::Log::Error("Popup '" + name + "' doesn't exist.");
     return false;
@@ -571,18 +570,18 @@ bool Self::OpenPopup(const std::string& name) {
 
 // Opens a one-time popup and marks it seen. One that does not exist yet is marked seen
 // too, so the lessons after it still come and the first voyage can end.
-bool Self::TryPopup(const std::string& name, ShowOneTime item) {
+bool InGameInterface::TryPopup(const std::string& name, ShowOneTime item) {
   if (!GameStatus()->CanShow(item)) return false;
   GameStatus()->MarkAsSeen(item);
   return engine::Resources::HasTemplate("Popups/" + name) && OpenPopup(name);
 }
 
-void Self::AllWasLoaded() {
-  AssetsLoaderManager::onInterfaceWasLoaded.Remove(this, &Self::AllWasLoaded);
+void InGameInterface::AllWasLoaded() {
+  AssetsLoaderManager::onInterfaceWasLoaded.Remove(this, &InGameInterface::AllWasLoaded);
   MakeActions(true);
 }
 
-void Self::MakeActions(bool resume) {
+void InGameInterface::MakeActions(bool resume) {
   GameStatusTracker* status = GameStatus();
   LevelManager* level = LevelManager::Instance();
   if (TryPopup("Tutorials/TutorialControlSelect", ShowOneTime::TutorialControlSelect)) return;
@@ -623,7 +622,7 @@ void Self::MakeActions(bool resume) {
   }
 }
 
-void Self::PopupWasClosed(const std::string& name) {
+void InGameInterface::PopupWasClosed(const std::string& name) {
   GenericInterfaceController::PopupWasClosed(name);
   GameStatus()->SaveGameStatus(false);
   LevelManager* level = LevelManager::Instance();
@@ -646,12 +645,12 @@ void Self::PopupWasClosed(const std::string& name) {
 }
 
 // The thrusters wait for their lesson; without that lesson they are free at once.
-bool Self::ThrustersWaitForLesson() {
+bool InGameInterface::ThrustersWaitForLesson() {
   return GameStatus()->CanShow(ShowOneTime::TutorialSideEngines) &&
          engine::Resources::HasTemplate("Popups/Tutorials/TutorialSideEngines");
 }
 
-void Self::SetLevers(bool enabled) {
+void InGameInterface::SetLevers(bool enabled) {
   const bool thrusters = enabled && !ThrustersWaitForLesson();
   for (AccelerationScript* lever : {GetFrontEngienScript(), GetBackEngienScript()})
     if (lever) thrusters ? lever->EnableInput() : lever->DisableInput();
@@ -659,30 +658,30 @@ void Self::SetLevers(bool enabled) {
     enabled && !disableMainEngine ? lever->EnableInput() : lever->DisableInput();
 }
 
-void Self::EnableButtons() {
+void InGameInterface::EnableButtons() {
   if (!buttonsAreEnabled() && !sunk_) SetLevers(true);
   if (!buttonsAreEnabled()) buttonsEnabledFrame_ = engine::Time::frameCount();
   GenericInterfaceController::EnableButtons();
 }
 
 // A popup over the help card takes its place; the card does not come back after it.
-void Self::DisableButtons() {
+void InGameInterface::DisableButtons() {
   if (engine::GameObject* panel = helpPanel.get()) panel->SetActive(false);
   if (buttonsAreEnabled()) SetLevers(false);
   GenericInterfaceController::DisableButtons();
 }
 
-engine::GameObject* Self::GetAnchorButton() const {
+engine::GameObject* InGameInterface::GetAnchorButton() const {
   for (const ButtonProperties& entry : buttonsList)
     if (entry.button && entry.button->name() == "AncoraButton") return entry.button->gameObject();
   return nullptr;
 }
 
-engine::Vector3 Self::PositionOf(const engine::Component* c) {
+engine::Vector3 InGameInterface::PositionOf(const engine::Component* c) {
   return c ? c->transform()->position() : engine::Vector3(0);
 }
 
-void Self::OnDestroy() {
+void InGameInterface::OnDestroy() {
   onShowText.RemoveAll(this);
   UserInputManager::onButtonDown.RemoveAll(this);
   UserInputManager::onButtonUp.RemoveAll(this);

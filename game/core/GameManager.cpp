@@ -40,6 +40,7 @@ T* GameManager::GetOrAdd(engine::Ref<T>& cached) {
 }
 
 ::GameStatusTracker* GameManager::GameStatus() { return GetOrAdd(gameStatus); }
+::GameStatusTracker* GameManager::Status() { return Instance() ? Instance()->GameStatus() : nullptr; }
 ::BuyBoatManager* GameManager::BuyBoatManager() { return GetOrAdd(buyBoatManager); }
 ::AssetsLoaderManager* GameManager::AssetsLoader() { return GetOrAdd(assetsLoader); }
 ::SoundLoaderManager* GameManager::SoundLoader() { return GetOrAdd(soundLoader); }

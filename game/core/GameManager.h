@@ -39,6 +39,8 @@ class GameManager : public Singleton<GameManager> {
   void Start() override;
 
   ::GameStatusTracker* GameStatus();
+  // The running game's status, or null before the game manager is up.
+  static ::GameStatusTracker* Status();
   ::BuyBoatManager* BuyBoatManager();
   ::AssetsLoaderManager* AssetsLoader();
   ::SoundLoaderManager* SoundLoader();

@@ -15,8 +15,6 @@ REGISTER_COMPONENT(TimeManager);
 
 namespace {
 
-GameStatusTracker* Status() { return GameManager::Instance()->GameStatus(); }
-
 using engine::WallClock;
 
 }  // namespace
@@ -36,10 +34,10 @@ void TimeManager::InitWriteInSave() {
 
 void TimeManager::CheckIfTimeExpire() { StartCountdown(); }
 
-bool TimeManager::CheckIfExistInSave() const { return Status()->CheckIfExistInTimeHolder(saveName); }
+bool TimeManager::CheckIfExistInSave() const { return GameManager::Status()->CheckIfExistInTimeHolder(saveName); }
 
 WallClock::TimePoint TimeManager::LoadTime(const std::string& name) {
-  GameStatusTracker* status = Status();
+  GameStatusTracker* status = GameManager::Status();
   if (!status->CheckIfExistInTimeHolder(name)) {
     SaveTime(name);
     return WallClock::Now();
@@ -54,7 +52,7 @@ WallClock::TimePoint TimeManager::LoadTime(const std::string& name) {
 }
 
 void TimeManager::SaveTime(const std::string& name) {
-  GameStatusTracker* status = Status();
+  GameStatusTracker* status = GameManager::Status();
   status->AddTimeToTimeHolder(name, DateTimeText::Format(WallClock::Now()), FormatTimeSpan(expireTime));
   status->SaveGameStatus(false);
 }
@@ -85,7 +83,7 @@ std::string TimeManager::GetRemainingTime() const {
 }
 
 void TimeManager::TimeExipre() {
-  GameStatusTracker* status = Status();
+  GameStatusTracker* status = GameManager::Status();
   status->DeleteTimeFromTimeHolder(saveName);
   status->SaveGameStatus(false);
   StopCoroutine(countdown_);

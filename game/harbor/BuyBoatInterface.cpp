@@ -24,13 +24,9 @@
 
 REGISTER_COMPONENT(BuyBoatInterface);
 
-using Self = BuyBoatInterface;
-
 namespace {
 
-std::string Upper(TextIds id) { return TextLoaderManager::GetText(id, true); }
-
-void Show(const Self::BoatStats& stats, int value, const std::string& unit, float gauge) {
+void Show(const BuyBoatInterface::BoatStats& stats, int value, const std::string& unit, float gauge) {
   SetText(stats.valueText, NumberText::Grouped(value));
   SetText(stats.valueUnitText, unit);
   if (stats.circleImage) stats.circleImage->SetFillAmount(gauge);
@@ -44,19 +40,19 @@ std::string ThreeDigits(float value) {
 
 }  // namespace
 
-void Self::BoatStats::Fields(engine::FieldVisitor& v) {
+void BuyBoatInterface::BoatStats::Fields(engine::FieldVisitor& v) {
   v.Field("titleText", titleText);
   v.Field("valueText", valueText);
   v.Field("valueUnitText", valueUnitText);
   v.Field("circleImage", circleImage);
 }
 
-void Self::Bar::Fields(engine::FieldVisitor& v) {
+void BuyBoatInterface::Bar::Fields(engine::FieldVisitor& v) {
   v.Field("fill", fill);
   v.Field("name", name);
 }
 
-void Self::CategoryButton::Fields(engine::FieldVisitor& v) {
+void BuyBoatInterface::CategoryButton::Fields(engine::FieldVisitor& v) {
   EnumField(v, "category", category);
   v.Field("categoryImage", categoryImage);
   v.Field("selectSprite", selectSprite);
@@ -65,7 +61,7 @@ void Self::CategoryButton::Fields(engine::FieldVisitor& v) {
   v.Field("label", label);
 }
 
-void Self::Fields(engine::FieldVisitor& v) {
+void BuyBoatInterface::Fields(engine::FieldVisitor& v) {
   v.Field("topSpeedChar", topSpeedChar);
   v.Field("rangeChar", rangeChar);
   v.Field("cargoChar", cargoCapacityChar);
@@ -92,7 +88,7 @@ void Self::Fields(engine::FieldVisitor& v) {
   v.Field("noticeText", notice.text);
 }
 
-void Self::Start() {
+void BuyBoatInterface::Start() {
   RefreshTopBar();
   GameStatusTracker* status = GameStatus();
   allBoatNumber = EnumCount<BoatName>();
@@ -117,45 +113,45 @@ void Self::Start() {
   NewBoatToShow();
 }
 
-void Self::OnDestroy() {
-  AssetsLoaderManager::onMiddleTransitionReached.Remove(this, &Self::ShowSelectedBoat);
+void BuyBoatInterface::OnDestroy() {
+  AssetsLoaderManager::onMiddleTransitionReached.Remove(this, &BuyBoatInterface::ShowSelectedBoat);
   GenericInterfaceController::OnDestroy();
 }
 
-void Self::SetTitles() {
-  SetText(topSpeedChar.titleText, Upper(TextIds::TopSpeed));
-  SetText(rangeChar.titleText, Upper(TextIds::Range));
-  SetText(cargoCapacityChar.titleText, Upper(TextIds::Cargo));
-  SetText(lengthChar.titleText, Upper(TextIds::Length));
-  SetText(weightChar.titleText, Upper(TextIds::Weight));
-  SetText(earningsChar.titleText, Upper(TextIds::Earnings));
-  SetText(selectText, Upper(TextIds::Select));
-  SetText(shareText, Upper(TextIds::Share));
-  SetText(fuelBar.name, Upper(TextIds::Fuel));
-  SetText(damageBar.name, Upper(TextIds::Damage));
+void BuyBoatInterface::SetTitles() {
+  SetText(topSpeedChar.titleText, TextLoaderManager::Upper(TextIds::TopSpeed));
+  SetText(rangeChar.titleText, TextLoaderManager::Upper(TextIds::Range));
+  SetText(cargoCapacityChar.titleText, TextLoaderManager::Upper(TextIds::Cargo));
+  SetText(lengthChar.titleText, TextLoaderManager::Upper(TextIds::Length));
+  SetText(weightChar.titleText, TextLoaderManager::Upper(TextIds::Weight));
+  SetText(earningsChar.titleText, TextLoaderManager::Upper(TextIds::Earnings));
+  SetText(selectText, TextLoaderManager::Upper(TextIds::Select));
+  SetText(shareText, TextLoaderManager::Upper(TextIds::Share));
+  SetText(fuelBar.name, TextLoaderManager::Upper(TextIds::Fuel));
+  SetText(damageBar.name, TextLoaderManager::Upper(TextIds::Damage));
   for (CategoryButton& b : categoryButton) SetText(b.label, TextLoaderManager::GetText(EnumName(b.category), true));
 }
 
-void Self::RefreshTopBar() {
+void BuyBoatInterface::RefreshTopBar() {
   GameStatusTracker* status = GameStatus();
   SetText(coinsValueText, NumberText::Grouped(status->TotalCoins()));
   SetText(creditsValueText, NumberText::Grouped(status->TotalCredits()));
   SetText(xpValueText, NumberText::Grouped(status->TotalXP()));
 }
 
-void Self::MarkCategory(BoatCategory category) {
+void BuyBoatInterface::MarkCategory(BoatCategory category) {
   for (CategoryButton& b : categoryButton)
     if (b.categoryImage) b.categoryImage->SetSprite(b.category == category ? b.selectSprite : b.unselectSprite);
 }
 
-float Self::EarningsFactor(const BoatCharacteristic& boat) {
+float BuyBoatInterface::EarningsFactor(const BoatCharacteristic& boat) {
   const int min = BoatCharacteristicList::GetMinCapacity(boat.boatCategory);
   const int max = BoatCharacteristicList::GetMaxCapacity(boat.boatCategory);
   if (max == min) return minFactor;
   return minFactor + (maxFactor - minFactor) / float(max - min) * float(boat.cargoCapacity - min);
 }
 
-void Self::RefreshBoatInfo() {
+void BuyBoatInterface::RefreshBoatInfo() {
   const BoatCharacteristic& boat = BoatCharacteristicList::Get(currentBoat);
   priceInCredits = boat.price;
   SetText(priceCoinsText, NumberText::Grouped(boat.price));
@@ -180,7 +176,7 @@ void Self::RefreshBoatInfo() {
   if (earningsChar.circleImage) earningsChar.circleImage->SetFillAmount(factor / earningsMax);
 }
 
-void Self::RefreshButtons() {
+void BuyBoatInterface::RefreshButtons() {
   GameStatusTracker* status = GameStatus();
   const bool owned = status->OwnedBoat(currentBoat);
   const bool forCredits = BoatCharacteristicList::Get(currentBoat).priceInCoins;
@@ -195,7 +191,7 @@ void Self::RefreshButtons() {
   if (fuelBar.fill) fuelBar.fill->SetFillAmount(status->GetBoatFuel(currentBoat) / GameStatusTracker::maxFuel);
 }
 
-void Self::ChangeCategory(BoatCategory category) {
+void BuyBoatInterface::ChangeCategory(BoatCategory category) {
   MarkCategory(category);
   currentCategorySelected = int(category);
   const auto& list = boatCategorySort[size_t(currentCategorySelected)].boatName;
@@ -208,7 +204,7 @@ void Self::ChangeCategory(BoatCategory category) {
   NextBoat(0);
 }
 
-void Self::NextBoat(int val) {
+void BuyBoatInterface::NextBoat(int val) {
   const auto& list = boatCategorySort[size_t(currentCategorySelected)].boatName;
   boatNumber = int(list.size());
   if (boatNumber == 0) return;
@@ -230,7 +226,7 @@ void Self::NextBoat(int val) {
   NewBoatToShow();
 }
 
-void Self::BuyBoat(bool coins) {
+void BuyBoatInterface::BuyBoat(bool coins) {
   GameStatusTracker* status = GameStatus();
   // A second tap on a ship just bought finds it owned and charges nothing.
   if (status->OwnedBoat(currentBoat)) return;
@@ -252,7 +248,7 @@ void Self::BuyBoat(bool coins) {
   NewBoatToShow();
 }
 
-void Self::SelectBoat() {
+void BuyBoatInterface::SelectBoat() {
   GameStatusTracker* status = GameStatus();
   if (!status->OwnedBoat(currentBoat)) return;
   DisableButtons();
@@ -263,18 +259,18 @@ void Self::SelectBoat() {
   BackToHarborMenu();
 }
 
-void Self::BackToHarborMenu() {
+void BuyBoatInterface::BackToHarborMenu() {
   DisableButtons();
-  AssetsLoaderManager::onMiddleTransitionReached.Add(this, &Self::ShowSelectedBoat);
+  AssetsLoaderManager::onMiddleTransitionReached.Add(this, &BuyBoatInterface::ShowSelectedBoat);
   AssetsLoader()->Load("HarborInterface", LoadingType::Interface, InterfaceLoadingType::UseInterfaceAnimation, false);
 }
 
-void Self::ShowSelectedBoat() {
-  AssetsLoaderManager::onMiddleTransitionReached.Remove(this, &Self::ShowSelectedBoat);
+void BuyBoatInterface::ShowSelectedBoat() {
+  AssetsLoaderManager::onMiddleTransitionReached.Remove(this, &BuyBoatInterface::ShowSelectedBoat);
   if (HarborManager* harbor = HarborManager::Instance()) harbor->InstantiateBoat(GameStatus()->SelectedBoat(), false);
 }
 
-void Self::NewBoatInCategoryToShow() {
+void BuyBoatInterface::NewBoatInCategoryToShow() {
   GameStatusTracker* status = GameStatus();
   int tankers = 0, containers = 0, cruises = 0;
   if (status->NewBoatToShow()) {
@@ -291,7 +287,7 @@ void Self::NewBoatInCategoryToShow() {
   }
 }
 
-void Self::NewBoatToShow() {
+void BuyBoatInterface::NewBoatToShow() {
   GameStatusTracker* status = GameStatus();
   bool show = false;
   if (status->NewBoatToShow()) {
@@ -307,9 +303,9 @@ void Self::NewBoatToShow() {
   SetActive(newBoatSymbol, show);
 }
 
-void Self::Tap() { SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false); }
+void BuyBoatInterface::Tap() { SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false); }
 
-void Self::PerformClickActions(engine::GameObject* button, int id) {
+void BuyBoatInterface::PerformClickActions(engine::GameObject* button, int id) {
   GenericInterfaceController::PerformClickActions(button, id);
   const std::string& name = button->name();
   if (notice.TopBarAction(name, this)) return;
@@ -336,7 +332,7 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
   }
 }
 
-void Self::PopupWasClosed(const std::string& name) {
+void BuyBoatInterface::PopupWasClosed(const std::string& name) {
   GenericInterfaceController::PopupWasClosed(name);
   RefreshTopBar();
   RefreshButtons();

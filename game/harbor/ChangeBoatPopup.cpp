@@ -14,14 +14,12 @@
 
 REGISTER_COMPONENT(ChangeBoatPopup);
 
-using Self = ChangeBoatPopup;
-
-void Self::CategorySprite::Fields(engine::FieldVisitor& v) {
+void ChangeBoatPopup::CategorySprite::Fields(engine::FieldVisitor& v) {
   EnumField(v, "category", category);
   v.Field("sprite", sprite);
 }
 
-void Self::Fields(engine::FieldVisitor& v) {
+void ChangeBoatPopup::Fields(engine::FieldVisitor& v) {
   v.Field("changeBoatText", changeBoatText);
   v.Field("infoText", infoText);
   v.Field("secondInfoText", secondInfoText);
@@ -30,7 +28,7 @@ void Self::Fields(engine::FieldVisitor& v) {
   v.Field("categorySprite", categorySprite);
 }
 
-void Self::Start() {
+void ChangeBoatPopup::Start() {
   GenericPopup::Start();
   SetText(changeBoatText, TextLoaderManager::GetText(TextIds::ChangeBoat, true));
   SetText(infoText, TextLoaderManager::GetText(TextIds::InfoChangeBoat, true));
@@ -46,7 +44,7 @@ void Self::Start() {
   }
 }
 
-void Self::PerformClickActionsPopup(engine::GameObject* button, int id) {
+void ChangeBoatPopup::PerformClickActionsPopup(engine::GameObject* button, int id) {
   GenericPopup::PerformClickActionsPopup(button, id);
   const std::string& name = button->name();
   if (name == "YesButton") {

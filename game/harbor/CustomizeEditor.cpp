@@ -7,16 +7,14 @@
 #include "game/screens/ScreenParts.h"
 #include "game/ship/BoatVisual.h"
 
-using Self = CustomizeEditor;
-
-void Self::Fields(engine::FieldVisitor& v) {
+void CustomizeEditor::Fields(engine::FieldVisitor& v) {
   CustomizeScreen::Fields(v);
   v.Field("slotText", slotText);
   v.Field("arrowLeft", arrowLeft);
   v.Field("arrowRight", arrowRight);
 }
 
-void Self::Start() {
+void CustomizeEditor::Start() {
   CustomizeScreen::Start();
   GameStatusTracker* status = GameStatus();
   if (const UpgradeVisual* stored = status->GetMyBoatVisualUpgrade(status->SelectedBoat())) boatUpgradeVisual = *stored;
@@ -27,14 +25,14 @@ void Self::Start() {
   SetActive(arrowRight, slotsNumber > 1);
 }
 
-BoatVisual* Self::Visual() const {
+BoatVisual* CustomizeEditor::Visual() const {
   HarborManager* harbor = HarborManager::Instance();
   return harbor ? harbor->GetBoatVisual() : nullptr;
 }
 
 // One colour per hull material and one word per hull word of the ship: what is missing
 // is taken from the ship as it shows now, what is too much is dropped.
-void Self::NormalizeLivery() {
+void CustomizeEditor::NormalizeLivery() {
   BoatVisual* visual = Visual();
   if (!visual) return;
   std::vector<CustomColor> colors = visual->BodyColors();
@@ -49,23 +47,23 @@ void Self::NormalizeLivery() {
   if (boatUpgradeVisual.ownedFlags.empty()) boatUpgradeVisual.ownedFlags = {FlagsEnum::Tarvik};
 }
 
-void Self::Preview() {
+void CustomizeEditor::Preview() {
   if (BoatVisual* visual = Visual()) visual->UpdateVisualUpgrades(working);
 }
 
-void Self::Store() {
+void CustomizeEditor::Store() {
   GameStatusTracker* status = GameStatus();
   boatUpgradeVisual = working;
   status->SetMyBoatVisualUpgrade(boatUpgradeVisual);
   status->SaveGameStatus(false);
 }
 
-void Self::Discard() {
+void CustomizeEditor::Discard() {
   working = boatUpgradeVisual;
   Preview();
 }
 
-bool Self::ScreenActions(const std::string& name) {
+bool CustomizeEditor::ScreenActions(const std::string& name) {
   if (name == "LeftArrow" || name == "RightArrow") {
     Tap();
     LeavingSlot();

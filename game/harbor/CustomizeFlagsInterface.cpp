@@ -12,9 +12,7 @@
 
 REGISTER_COMPONENT(CustomizeFlagsInterface);
 
-using Self = CustomizeFlagsInterface;
-
-void Self::Fields(engine::FieldVisitor& v) {
+void CustomizeFlagsInterface::Fields(engine::FieldVisitor& v) {
   CustomizeEditor::Fields(v);
   v.Field("flagImage", flagImage);
   v.Field("flagName", flagName);
@@ -25,7 +23,7 @@ void Self::Fields(engine::FieldVisitor& v) {
   v.Field("discardFlagButton", discardFlagButton);
 }
 
-void Self::Start() {
+void CustomizeFlagsInterface::Start() {
   CustomizeEditor::Start();
   SetText(applyText, TextLoaderManager::GetText(TextIds::Apply, true));
   SetText(discardText, TextLoaderManager::GetText(TextIds::Discard, true));
@@ -33,9 +31,9 @@ void Self::Start() {
   Discard();
 }
 
-int Self::Slots() const { return EnumCount<FlagsEnum>(); }
+int CustomizeFlagsInterface::Slots() const { return EnumCount<FlagsEnum>(); }
 
-void Self::Discard() {
+void CustomizeFlagsInterface::Discard() {
   working = boatUpgradeVisual;
   flagCurrent = boatUpgradeVisual.currentFlag;
   intCurrentSlot = int(flagCurrent);
@@ -43,13 +41,13 @@ void Self::Discard() {
   DisableFlagButtons();
 }
 
-void Self::SlotChanged() {
+void CustomizeFlagsInterface::SlotChanged() {
   flagCurrent = FlagsEnum(intCurrentSlot);
   ShowFlag();
   DisableFlagButtons();
 }
 
-void Self::ShowFlag() {
+void CustomizeFlagsInterface::ShowFlag() {
   working.currentFlag = flagCurrent;
   Preview();
   if (flagImage) flagImage->SetSprite("FlagsSprites/" + std::string(EnumName(flagCurrent)));
@@ -59,7 +57,7 @@ void Self::ShowFlag() {
 }
 
 // A flag the ship owns flies at once; another waits to be bought.
-void Self::DisableFlagButtons() {
+void CustomizeFlagsInterface::DisableFlagButtons() {
   const bool owned = boatUpgradeVisual.OwnedFlag(flagCurrent);
   if (owned && boatUpgradeVisual.currentFlag != flagCurrent) {
     working = boatUpgradeVisual;
@@ -70,7 +68,7 @@ void Self::DisableFlagButtons() {
   SetActive(discardFlagButton, !owned);
 }
 
-bool Self::EditorActions(const std::string& name) {
+bool CustomizeFlagsInterface::EditorActions(const std::string& name) {
   if (name == "ApplyFlagButton") {
     Tap();
     // A second tap finds the flag owned and charges nothing.

@@ -9,16 +9,14 @@
 
 REGISTER_COMPONENT(CustomizeInterface);
 
-using Self = CustomizeInterface;
-
-void Self::Fields(engine::FieldVisitor& v) {
+void CustomizeInterface::Fields(engine::FieldVisitor& v) {
   CustomizeScreen::Fields(v);
   v.Field("textText", textText);
   v.Field("paintText", paintText);
   v.Field("flagsText", flagsText);
 }
 
-void Self::Start() {
+void CustomizeInterface::Start() {
   CustomizeScreen::Start();
   SetText(textText, TextLoaderManager::GetText(TextIds::Text, true));
   SetText(paintText, TextLoaderManager::GetText(TextIds::Paint, true));
@@ -26,7 +24,7 @@ void Self::Start() {
   if (HarborManager* harbor = HarborManager::Instance()) harbor->MoveCameraInPosition(CameraPosition::Default);
 }
 
-bool Self::ScreenActions(const std::string& name) {
+bool CustomizeInterface::ScreenActions(const std::string& name) {
   const char* screen = name == "CustomizeTextButton"    ? "CustomizeTextInterface"
                        : name == "CustomizePaintButton" ? "CustomizePaintInterface"
                        : name == "CustomizeFlagsButton" ? "CustomizeFlagsInterface"

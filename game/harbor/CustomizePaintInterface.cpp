@@ -14,9 +14,7 @@
 
 REGISTER_COMPONENT(CustomizePaintInterface);
 
-using Self = CustomizePaintInterface;
-
-void Self::Fields(engine::FieldVisitor& v) {
+void CustomizePaintInterface::Fields(engine::FieldVisitor& v) {
   CustomizeEditor::Fields(v);
   v.Field("colorPicker", colorPicker);
   v.Field("applyText", applyText);
@@ -25,7 +23,7 @@ void Self::Fields(engine::FieldVisitor& v) {
   v.Field("coinsSymbolImage", coinsSymbolImage);
 }
 
-void Self::Start() {
+void CustomizePaintInterface::Start() {
   CustomizeEditor::Start();
   if (HarborManager* harbor = HarborManager::Instance()) harbor->MoveCameraInPosition(CameraPosition::Default);
   SetText(applyText, TextLoaderManager::GetText(TextIds::Apply, true));
@@ -34,20 +32,20 @@ void Self::Start() {
   SlotChanged();
 }
 
-void Self::OnDestroy() {
+void CustomizePaintInterface::OnDestroy() {
   if (colorPicker) colorPicker->onColorChanged.RemoveAll(this);
   CustomizeEditor::OnDestroy();
 }
 
-int Self::Slots() const { return std::max<int>(1, int(working.bodyColor.size())); }
+int CustomizePaintInterface::Slots() const { return std::max<int>(1, int(working.bodyColor.size())); }
 
-void Self::SlotChanged() {
+void CustomizePaintInterface::SlotChanged() {
   SetText(slotText, TextLoaderManager::GetText(TextIds::Slot, true) + " " + std::to_string(intCurrentSlot + 1));
   BindPicker();
   DisableButtons(false);
 }
 
-void Self::BindPicker() {
+void CustomizePaintInterface::BindPicker() {
   if (!colorPicker) return;
   colorPicker->onColorChanged.RemoveAll(this);
   if (size_t(intCurrentSlot) < working.bodyColor.size()) {
@@ -57,21 +55,21 @@ void Self::BindPicker() {
   colorPicker->onColorChanged.Add(this, [this](engine::Color color) { BodyColorChange(color); });
 }
 
-void Self::BodyColorChange(engine::Color color) {
+void CustomizePaintInterface::BodyColorChange(engine::Color color) {
   if (size_t(intCurrentSlot) >= working.bodyColor.size()) return;
   working.bodyColor[size_t(intCurrentSlot)] = ClampedColor(color, 1);
   Preview();
   DisableButtons(true);
 }
 
-void Self::DisableButtons(bool val) {
+void CustomizePaintInterface::DisableButtons(bool val) {
   picked = val;
   DimApply(buyColorTextButton, {coinsSymbolImage.get(), applyText ? applyText->gameObject() : nullptr,
                                 applyColorPriceText ? applyColorPriceText->gameObject() : nullptr},
            val);
 }
 
-bool Self::EditorActions(const std::string& name) {
+bool CustomizePaintInterface::EditorActions(const std::string& name) {
   if (name != "ApplyTextColorButton") return false;
   Tap();
   // A second tap finds the colour applied and charges nothing.

@@ -10,27 +10,25 @@
 #include "game/screens/AssetsLoaderManager.h"
 #include "game/screens/ScreenParts.h"
 
-using Self = CustomizeScreen;
-
-void Self::Fields(engine::FieldVisitor& v) {
+void CustomizeScreen::Fields(engine::FieldVisitor& v) {
   v.Field("coinsValueText", coinsValueText);
   v.Field("creditsValueText", creditsValueText);
   v.Field("xpValueText", xpValueText);
   v.Field("noticeText", notice.text);
 }
 
-void Self::Start() { RefreshTopBar(); }
+void CustomizeScreen::Start() { RefreshTopBar(); }
 
-void Self::RefreshTopBar() {
+void CustomizeScreen::RefreshTopBar() {
   GameStatusTracker* status = GameStatus();
   SetText(coinsValueText, NumberText::Grouped(status->TotalCoins()));
   SetText(creditsValueText, NumberText::Grouped(status->TotalCredits()));
   SetText(xpValueText, NumberText::Grouped(status->TotalXP()));
 }
 
-void Self::Tap() { SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false); }
+void CustomizeScreen::Tap() { SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false); }
 
-bool Self::Pay(int price) {
+bool CustomizeScreen::Pay(int price) {
   GameStatusTracker* status = GameStatus();
   if (price <= 0 || status->TotalCredits() < price) {
     notice.NotEnough(false, this);
@@ -41,12 +39,12 @@ bool Self::Pay(int price) {
   return true;
 }
 
-void Self::LoadInterface(const char* name) {
+void CustomizeScreen::LoadInterface(const char* name) {
   DisableButtons();
   AssetsLoader()->Load(name, LoadingType::Interface, InterfaceLoadingType::UseInterfaceAnimation, false);
 }
 
-void Self::PerformClickActions(engine::GameObject* button, int id) {
+void CustomizeScreen::PerformClickActions(engine::GameObject* button, int id) {
   GenericInterfaceController::PerformClickActions(button, id);
   const std::string& name = button->name();
   if (name == "BackButton") {
@@ -58,7 +56,7 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
   }
 }
 
-void Self::PopupWasClosed(const std::string& name) {
+void CustomizeScreen::PopupWasClosed(const std::string& name) {
   GenericInterfaceController::PopupWasClosed(name);
   RefreshTopBar();
 }

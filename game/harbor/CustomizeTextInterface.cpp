@@ -15,15 +15,7 @@
 
 REGISTER_COMPONENT(CustomizeTextInterface);
 
-using Self = CustomizeTextInterface;
-
-namespace {
-
-constexpr float kWordColorScale = 255;
-
-}  // namespace
-
-void Self::Fields(engine::FieldVisitor& v) {
+void CustomizeTextInterface::Fields(engine::FieldVisitor& v) {
   CustomizeEditor::Fields(v);
   v.Field("colorPicker", colorPicker);
   v.Field("inputField", inputField);
@@ -39,7 +31,7 @@ void Self::Fields(engine::FieldVisitor& v) {
   v.Field("coinsSymbolImage", coinsSymbolImage);
 }
 
-void Self::Start() {
+void CustomizeTextInterface::Start() {
   CustomizeEditor::Start();
   if (HarborManager* harbor = HarborManager::Instance()) harbor->MoveCameraInPosition(CameraPosition::Body);
   SetText(applyText, TextLoaderManager::GetText(TextIds::Apply, true));
@@ -57,12 +49,12 @@ void Self::Start() {
 }
 
 // The editor is there to type: the keyboard comes up as soon as the screen takes taps.
-void Self::EnableButtons() {
+void CustomizeTextInterface::EnableButtons() {
   CustomizeEditor::EnableButtons();
   if (inputField) inputField->ActivateInputField();
 }
 
-void Self::OnDestroy() {
+void CustomizeTextInterface::OnDestroy() {
   if (inputField) {
     inputField->onValueChanged.RemoveAll(this);
     inputField->onEndEdit.RemoveAll(this);
@@ -71,16 +63,16 @@ void Self::OnDestroy() {
   CustomizeEditor::OnDestroy();
 }
 
-TextBodyProperties* Self::Slot() {
+TextBodyProperties* CustomizeTextInterface::Slot() {
   return size_t(intCurrentSlot) < working.textBody.size() ? &working.textBody[size_t(intCurrentSlot)] : nullptr;
 }
 
-const TextBodyProperties* Self::StoredSlot() const {
+const TextBodyProperties* CustomizeTextInterface::StoredSlot() const {
   const auto& texts = boatUpgradeVisual.textBody;
   return size_t(intCurrentSlot) < texts.size() ? &texts[size_t(intCurrentSlot)] : nullptr;
 }
 
-void Self::SlotChanged() {
+void CustomizeTextInterface::SlotChanged() {
   SetText(slotText, TextLoaderManager::GetText(TextIds::Text, true) + " " + std::to_string(intCurrentSlot + 1));
   if (inputField) inputField->SetTextWithoutNotify(Slot() ? Slot()->word : "");
   SetText(hintText, "");
@@ -89,7 +81,8 @@ void Self::SlotChanged() {
     colorPicker->onColorChanged.RemoveAll(this);
     if (const TextBodyProperties* slot = Slot()) {
       const CustomColor& c = slot->colorWord;
-      colorPicker->SetHsvFromRgb({c.r / kWordColorScale, c.g / kWordColorScale, c.b / kWordColorScale, 1});
+      constexpr float scale = TextBodyProperties::kWordColorScale;
+      colorPicker->SetHsvFromRgb({c.r / scale, c.g / scale, c.b / scale, 1});
     }
     colorPicker->onColorChanged.Add(this, [this](engine::Color color) { TextColorChange(color); });
   }
@@ -97,7 +90,7 @@ void Self::SlotChanged() {
   if (HarborManager* harbor = HarborManager::Instance()) harbor->MoveCameraInPosition(CameraPosition::Body);
 }
 
-void Self::WordChanged(const std::string& word) {
+void CustomizeTextInterface::WordChanged(const std::string& word) {
   const HullWord::Verdict verdict = HullWord::Check(word);
   SetText(hintText, HullWord::Hint(verdict));
   TextBodyProperties* slot = Slot();
@@ -106,27 +99,27 @@ void Self::WordChanged(const std::string& word) {
   Preview();
 }
 
-void Self::WordEdited(const std::string& word) {
+void CustomizeTextInterface::WordEdited(const std::string& word) {
   const TextBodyProperties* stored = StoredSlot();
   const bool fine = HullWord::Check(word) == HullWord::Verdict::Fine;
   if (!fine && inputField) inputField->SetTextWithoutNotify(Slot() ? Slot()->word : "");
   ShowWordButtons(stored && Slot() && Slot()->word != stored->word);
 }
 
-void Self::TextColorChange(engine::Color color) {
+void CustomizeTextInterface::TextColorChange(engine::Color color) {
   TextBodyProperties* slot = Slot();
   if (!slot) return;
-  slot->colorWord = ClampedColor(color, kWordColorScale);
+  slot->colorWord = ClampedColor(color, TextBodyProperties::kWordColorScale);
   Preview();
   DisableColorButtons(true);
 }
 
-void Self::ShowWordButtons(bool val) {
+void CustomizeTextInterface::ShowWordButtons(bool val) {
   SetActive(buyTextButton, val);
   SetActive(discardTextButton, val);
 }
 
-void Self::DisableColorButtons(bool val) {
+void CustomizeTextInterface::DisableColorButtons(bool val) {
   colorPicked = val;
   DimApply(buyColorTextButton, {coinsSymbolImage.get(), applyColorTextText ? applyColorTextText->gameObject() : nullptr,
                                 applyColorPriceText ? applyColorPriceText->gameObject() : nullptr},
@@ -135,7 +128,7 @@ void Self::DisableColorButtons(bool val) {
 
 // Each apply stores only its own part: the word keeps the stored colour and the
 // colour the stored word.
-bool Self::EditorActions(const std::string& name) {
+bool CustomizeTextInterface::EditorActions(const std::string& name) {
   TextBodyProperties* slot = Slot();
   if (name == "ApplyTextButton") {
     Tap();

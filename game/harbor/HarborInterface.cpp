@@ -21,17 +21,13 @@
 
 REGISTER_COMPONENT(HarborInterface);
 
-using Self = HarborInterface;
-
 namespace {
 
 constexpr TimeSpan kTimeToWatchRewardedVideo = std::chrono::hours{6};
 
-std::string Upper(TextIds id) { return TextLoaderManager::GetText(id, true); }
-
 }  // namespace
 
-void Self::Fields(engine::FieldVisitor& v) {
+void HarborInterface::Fields(engine::FieldVisitor& v) {
   v.Field("coinsValueText", coinsValueText);
   v.Field("creditsValueText", creditsValueText);
   v.Field("xpValueText", xpValueText);
@@ -48,49 +44,49 @@ void Self::Fields(engine::FieldVisitor& v) {
   v.Field("noticeText", notice.text);
 }
 
-void Self::Start() {
+void HarborInterface::Start() {
   RefreshTopBar();
   // Back in the harbor, the voyage may pause and resume again (a photo session ends here).
   if (LevelManager* level = LevelManager::Instance()) level->doNotResume = false;
   SetCaptions();
   if (HarborManager* harbor = HarborManager::Instance()) harbor->MoveCameraInPosition(CameraPosition::Default);
-  onCanWatchRewardedVideo.Add(this, &Self::CanWatchRewardedVideo);
+  onCanWatchRewardedVideo.Add(this, &HarborInterface::CanWatchRewardedVideo);
   CheckRewardedVideoTimer();
   SetActive(newBoatSymbol, GameStatus()->NewBoatToShow());
 }
 
 // Come for a ship a job needs: straight on to the ship yard once this screen is in place.
-void Self::AllWasLoaded() {
+void HarborInterface::AllWasLoaded() {
   GenericInterfaceController::AllWasLoaded();
   if (!GameStatus()->buyBoatCategoryMissing) return;
   DisableButtons();
   AssetsLoader()->Load("BuyBoatInterface", LoadingType::Interface, InterfaceLoadingType::UseInterfaceAnimation, false);
 }
 
-void Self::OnDestroy() {
+void HarborInterface::OnDestroy() {
   onCanWatchRewardedVideo.RemoveAll(this);
   GenericInterfaceController::OnDestroy();
 }
 
-void Self::SetCaptions() {
-  SetText(changeBoatText, Upper(TextIds::ChangeBoat));
-  SetText(customizeText, Upper(TextIds::CustomizeBoat));
-  SetText(mapText, Upper(TextIds::Map));
-  SetText(progressText, Upper(TextIds::Statistics));
+void HarborInterface::SetCaptions() {
+  SetText(changeBoatText, TextLoaderManager::Upper(TextIds::ChangeBoat));
+  SetText(customizeText, TextLoaderManager::Upper(TextIds::CustomizeBoat));
+  SetText(mapText, TextLoaderManager::Upper(TextIds::Map));
+  SetText(progressText, TextLoaderManager::Upper(TextIds::Statistics));
   SetText(photoText, TextLoaderManager::GetText("Photo", true));
-  SetText(sosText, Upper(TextIds::Rescue));
-  SetText(subscribeText, Upper(TextIds::Subscribe));
+  SetText(sosText, TextLoaderManager::Upper(TextIds::Rescue));
+  SetText(subscribeText, TextLoaderManager::Upper(TextIds::Subscribe));
   SetText(returnText, TextLoaderManager::GetText("BackToSea", true));
 }
 
-void Self::RefreshTopBar() {
+void HarborInterface::RefreshTopBar() {
   GameStatusTracker* status = GameStatus();
   SetText(coinsValueText, NumberText::Grouped(status->TotalCoins()));
   SetText(creditsValueText, NumberText::Grouped(status->TotalCredits()));
   SetText(xpValueText, NumberText::Grouped(status->TotalXP()));
 }
 
-void Self::CheckRewardedVideoTimer() {
+void HarborInterface::CheckRewardedVideoTimer() {
   TimeManager* timer = GameManager::Instance()->TimeManagerWrapper()->CreateNewTimeManager(
       kVideoTimer, kTimeToWatchRewardedVideo, [this](const std::string& name) { ReadyToWatchRewardedVideo(name); },
       false);
@@ -101,18 +97,18 @@ void Self::CheckRewardedVideoTimer() {
     SetText(watchText, "");
   } else {
     if (timer) timer->TimeExipre();
-    SetText(watchText, Upper(TextIds::Watch) + " " + Upper(TextIds::Video));
+    SetText(watchText, TextLoaderManager::Upper(TextIds::Watch) + " " + TextLoaderManager::Upper(TextIds::Video));
   }
 }
 
-void Self::CanWatchRewardedVideo() {
+void HarborInterface::CanWatchRewardedVideo() {
   CancelInvoke("ShowRemainingTime");
-  SetText(watchText, Upper(TextIds::Watch) + " " + Upper(TextIds::Video));
+  SetText(watchText, TextLoaderManager::Upper(TextIds::Watch) + " " + TextLoaderManager::Upper(TextIds::Video));
 }
 
-void Self::ReadyToWatchRewardedVideo(const std::string&) { TriggerCanWatchRewardedVideoEvent(); }
+void HarborInterface::ReadyToWatchRewardedVideo(const std::string&) { TriggerCanWatchRewardedVideoEvent(); }
 
-void Self::RenewTimeManager(bool val) {
+void HarborInterface::RenewTimeManager(bool val) {
   rewardedVideoTimeManager = GameManager::Instance()->TimeManagerWrapper()->CreateNewTimeManager(
       kVideoTimer, kTimeToWatchRewardedVideo, [this](const std::string& name) { ReadyToWatchRewardedVideo(name); },
       val);
@@ -120,13 +116,13 @@ void Self::RenewTimeManager(bool val) {
   SetText(watchText, "");
 }
 
-void Self::ShowRemainingTime() {
+void HarborInterface::ShowRemainingTime() {
   if (rewardedVideoTimeManager) SetText(watchText, rewardedVideoTimeManager->GetRemainingTime());
 }
 
-void Self::Tap() { SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false); }
+void HarborInterface::Tap() { SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false); }
 
-void Self::PerformClickActions(engine::GameObject* button, int id) {
+void HarborInterface::PerformClickActions(engine::GameObject* button, int id) {
   GenericInterfaceController::PerformClickActions(button, id);
   const std::string& name = button->name();
   if (notice.TopBarAction(name, this)) return;
@@ -172,13 +168,13 @@ void Self::PerformClickActions(engine::GameObject* button, int id) {
   }
 }
 
-void Self::ReturnToVoyage() {
+void HarborInterface::ReturnToVoyage() {
   DisableButtons();
   AssetsLoader()->Load("InGameInterface", LoadingType::Interface, InterfaceLoadingType::UseLoadingScreen, false);
   if (LevelManager* level = LevelManager::Instance()) level->DisableHarbor();
 }
 
-void Self::PopupWasClosed(const std::string& name) {
+void HarborInterface::PopupWasClosed(const std::string& name) {
   GenericInterfaceController::PopupWasClosed(name);
   RefreshTopBar();
   LevelManager* level = LevelManager::Instance();

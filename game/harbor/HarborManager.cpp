@@ -25,8 +25,6 @@
 
 REGISTER_COMPONENT(HarborManager);
 
-using Self = HarborManager;
-
 namespace {
 
 const engine::Vector3 kSunRotation{40, 50, 0};
@@ -48,10 +46,10 @@ QualityLevel CurrentQuality() {
 
 }  // namespace
 
-Self::HarborManager() = default;
-Self::~HarborManager() = default;
+HarborManager::HarborManager() = default;
+HarborManager::~HarborManager() = default;
 
-void Self::Fields(engine::FieldVisitor& v) {
+void HarborManager::Fields(engine::FieldVisitor& v) {
   v.Field("lowQualityObjects", lowQualityObjects);
   v.Field("mediumQualityObjects", mediumQualityObjects);
   v.Field("highQualityObjects", highQualityObjects);
@@ -60,11 +58,11 @@ void Self::Fields(engine::FieldVisitor& v) {
   v.Field("spotLight", spotLight);
 }
 
-void Self::Awake() {
+void HarborManager::Awake() {
   if (!instance_) instance_ = this;
 }
 
-void Self::Start() {
+void HarborManager::Start() {
   currentQuality = CurrentQuality();
   StartCoroutine(LoadWater());
   SetHarborQuality();
@@ -72,16 +70,16 @@ void Self::Start() {
   cameraInput->Initialize();
 }
 
-void Self::OnDestroy() {
+void HarborManager::OnDestroy() {
   if (instance_.get() == this) instance_ = {};
 }
 
-void Self::ShowHarbor(bool val) {
+void HarborManager::ShowHarbor(bool val) {
   gameObject()->SetActive(val);
   if (val) StartCoroutine(LightSetup());
 }
 
-void Self::SetHarborQuality() {
+void HarborManager::SetHarborQuality() {
   SetListActive(lowQualityObjects, true);
   SetListActive(mediumQualityObjects, currentQuality != QualityLevel::Low);
   SetListActive(highQualityObjects, currentQuality == QualityLevel::High);
@@ -90,14 +88,14 @@ void Self::SetHarborQuality() {
     engine::RenderSettings::fog = currentQuality != QualityLevel::Low;
 }
 
-void Self::RefreshScene(QualityLevel quality) {
+void HarborManager::RefreshScene(QualityLevel quality) {
   if (quality == currentQuality) return;
   currentQuality = quality;
   StartCoroutine(LoadWater());
   SetHarborQuality();
 }
 
-engine::Routine Self::LoadWater() {
+engine::Routine HarborManager::LoadWater() {
   if (waterPlane) {
     engine::Destroy(waterPlane.get());
     co_await engine::NextFrame{};
@@ -116,12 +114,12 @@ engine::Routine Self::LoadWater() {
 }
 
 // The voyage lends its sun (its next hour restores it); the harbor scene has its own.
-engine::Routine Self::LightSetup() {
+engine::Routine HarborManager::LightSetup() {
   while (!waterPlane) co_await engine::NextFrame{};
   if (engine::Light* sun = engine::RenderSettings::sun.get()) sun->transform()->SetEulerAngles(kSunRotation);
 }
 
-BoatVisual* Self::InstantiateBoat(BoatName boatName, bool firstEnter) {
+BoatVisual* HarborManager::InstantiateBoat(BoatName boatName, bool firstEnter) {
   currentBoat = boatName;
   StartCoroutine(InstantiateBoatCorutine(boatName, firstEnter));
   return boatVisual.get();
@@ -129,7 +127,7 @@ BoatVisual* Self::InstantiateBoat(BoatName boatName, bool firstEnter) {
 
 // A request during a replacement is kept in currentBoat: the last one asked for is
 // built when the running one ends, so the water shows the ship the screen names.
-engine::Routine Self::InstantiateBoatCorutine(BoatName boatName, bool firstEnter) {
+engine::Routine HarborManager::InstantiateBoatCorutine(BoatName boatName, bool firstEnter) {
   if (instantiateRun) co_return;
   instantiateRun = true;
   shownBoat_ = boatName;
@@ -148,7 +146,7 @@ engine::Routine Self::InstantiateBoatCorutine(BoatName boatName, bool firstEnter
   if (currentBoat != shownBoat_) StartCoroutine(InstantiateBoatCorutine(currentBoat, false));
 }
 
-bool Self::BuildBoat(BoatName boatName) {
+bool HarborManager::BuildBoat(BoatName boatName) {
   const std::string name(EnumName(boatName));
   engine::GameObject* motion = InstantiateTemplate("Boats/Engines/" + name);
   engine::GameObject* visualObject = InstantiateTemplate("Boats/Graphics/" + name);
@@ -183,7 +181,7 @@ bool Self::BuildBoat(BoatName boatName) {
   return true;
 }
 
-void Self::SetLights() {
+void HarborManager::SetLights() {
   LevelManager* level = LevelManager::Instance();
   const float hour = level ? level->Hour() : 12;
   const bool night = level && (hour > 20 || hour < 7);
@@ -191,9 +189,11 @@ void Self::SetLights() {
   if (spotLight) spotLight->SetActive(night);
 }
 
-void Self::MoveCameraInPosition(CameraPosition posEnum) { showcase.MoveCameraInPosition(posEnum, gameObject()); }
+void HarborManager::MoveCameraInPosition(CameraPosition posEnum) {
+  showcase.MoveCameraInPosition(posEnum, gameObject());
+}
 
-void Self::LateUpdate() {
+void HarborManager::LateUpdate() {
   if (instantiateRun || !showcase.ready()) return;
   const CameraInputProperties input = cameraInput ? cameraInput->GetCameraInput() : CameraInputProperties{};
   showcase.UpdateCamera(input.rotateCamera, engine::Time::deltaTime());

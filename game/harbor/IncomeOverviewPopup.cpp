@@ -11,14 +11,10 @@
 
 REGISTER_COMPONENT(IncomeOverviewPopup);
 
-using Self = IncomeOverviewPopup;
-
 namespace {
 
-std::string Upper(TextIds id) { return TextLoaderManager::GetText(id, true); }
-
-void Line(const Self::IncomeOverviewLine& line, TextIds title, int previous, int current) {
-  SetText(line.titleText, Upper(title));
+void Line(const IncomeOverviewPopup::IncomeOverviewLine& line, TextIds title, int previous, int current) {
+  SetText(line.titleText, TextLoaderManager::Upper(title));
   SetText(line.valuePreviousMonthText, NumberText::Grouped(previous));
   SetText(line.valueCurrentMonthText, NumberText::Grouped(current));
 }
@@ -30,19 +26,19 @@ void Tint(const engine::Ref<engine::ui::Text>& text, int balance) {
 
 }  // namespace
 
-void Self::IncomeOverviewLine::Fields(engine::FieldVisitor& v) {
+void IncomeOverviewPopup::IncomeOverviewLine::Fields(engine::FieldVisitor& v) {
   v.Field("titleText", titleText);
   v.Field("valuePreviousMonthText", valuePreviousMonthText);
   v.Field("valueCurrentMonthText", valueCurrentMonthText);
 }
 
-void Self::IncomeOverviewUI::Fields(engine::FieldVisitor& v) {
+void IncomeOverviewPopup::IncomeOverviewUI::Fields(engine::FieldVisitor& v) {
   v.Field("incomeLine", incomeLine);
   v.Field("spendingLine", spendingLine);
   v.Field("balanceLine", balanceLine);
 }
 
-void Self::IncomeOverviewUI::Show(const IncomeOverview& previous, const IncomeOverview& current) {
+void IncomeOverviewPopup::IncomeOverviewUI::Show(const IncomeOverview& previous, const IncomeOverview& current) {
   Line(incomeLine, TextIds::Income, previous.income, current.income);
   Line(spendingLine, TextIds::Spending, previous.spending, current.spending);
   const int before = previous.income - previous.spending;
@@ -52,7 +48,7 @@ void Self::IncomeOverviewUI::Show(const IncomeOverview& previous, const IncomeOv
   Tint(balanceLine.valueCurrentMonthText, now);
 }
 
-void Self::Fields(engine::FieldVisitor& v) {
+void IncomeOverviewPopup::Fields(engine::FieldVisitor& v) {
   v.Field("tileText", tileText);
   v.Field("financesText", financesText);
   v.Field("previousMonthText", previousMonthText);
@@ -64,14 +60,14 @@ void Self::Fields(engine::FieldVisitor& v) {
   v.Field("creditsStats", creditsStats);
 }
 
-void Self::Start() {
+void IncomeOverviewPopup::Start() {
   GenericPopup::Start();
   GameStatusTracker* status = GameStatus();
-  SetText(tileText, Upper(TextIds::IncomeOverview));
-  SetText(financesText, Upper(TextIds::Finances));
-  SetText(previousMonthText, Upper(TextIds::PreviousMonth));
-  SetText(currentMonthText, Upper(TextIds::CurrentMonth));
-  SetText(currentBalanceText, Upper(TextIds::CurrentBalance));
+  SetText(tileText, TextLoaderManager::Upper(TextIds::IncomeOverview));
+  SetText(financesText, TextLoaderManager::Upper(TextIds::Finances));
+  SetText(previousMonthText, TextLoaderManager::Upper(TextIds::PreviousMonth));
+  SetText(currentMonthText, TextLoaderManager::Upper(TextIds::CurrentMonth));
+  SetText(currentBalanceText, TextLoaderManager::Upper(TextIds::CurrentBalance));
   SetText(currentValueCoinsBalanceText, NumberText::Grouped(status->TotalCoins()));
   SetText(currentValueCreditsBalanceText, NumberText::Grouped(status->TotalCredits()));
   coinsStats.Show(status->CoinsPreviousBalance(), status->CoinsCurrentBalance());
@@ -84,7 +80,7 @@ void Self::Start() {
   status->SaveGameStatus(false);
 }
 
-void Self::PerformClickActionsPopup(engine::GameObject* button, int id) {
+void IncomeOverviewPopup::PerformClickActionsPopup(engine::GameObject* button, int id) {
   GenericPopup::PerformClickActionsPopup(button, id);
   if (button->name() == "CloseButton") ClosePopup(true, nullptr);
 }

@@ -19,11 +19,7 @@
 
 REGISTER_COMPONENT(SpeedBoostPopup);
 
-using Self = SpeedBoostPopup;
-
 namespace {
-
-std::string Upper(TextIds id) { return TextLoaderManager::GetText(id, true); }
 
 std::string Factor(SpeedBoostCategory category) {
   char text[32];
@@ -33,7 +29,7 @@ std::string Factor(SpeedBoostCategory category) {
 
 }  // namespace
 
-void Self::Fields(engine::FieldVisitor& v) {
+void SpeedBoostPopup::Fields(engine::FieldVisitor& v) {
   v.Field("speedBoostText", speedBoostText);
   v.Field("infoText", infoText);
   v.Field("buyText", buyText);
@@ -47,12 +43,12 @@ void Self::Fields(engine::FieldVisitor& v) {
   v.Field("closeButton", closeButton);
 }
 
-void Self::Start() {
+void SpeedBoostPopup::Start() {
   GenericPopup::Start();
-  SetText(speedBoostText, Upper(TextIds::SpeedBoost));
-  SetText(infoText, Upper(TextIds::InfoSpeedBoost));
-  SetText(buyText, Upper(TextIds::Buy));
-  SetText(videoRewardText, Upper(TextIds::Watch));
+  SetText(speedBoostText, TextLoaderManager::Upper(TextIds::SpeedBoost));
+  SetText(infoText, TextLoaderManager::Upper(TextIds::InfoSpeedBoost));
+  SetText(buyText, TextLoaderManager::Upper(TextIds::Buy));
+  SetText(videoRewardText, TextLoaderManager::Upper(TextIds::Watch));
   SetText(speedBoostCoinsPriceText, NumberText::Grouped(speedBoostCoinsPrice));
   SetText(speedBoostCreditsPriceText, NumberText::Grouped(speedBoostCreditsPrice));
   SetText(xSpeedCoinsText, Factor(SpeedBoostCategory::Coins));
@@ -69,7 +65,7 @@ void Self::Start() {
   }
 }
 
-void Self::PerformClickActionsPopup(engine::GameObject* button, int id) {
+void SpeedBoostPopup::PerformClickActionsPopup(engine::GameObject* button, int id) {
   GenericPopup::PerformClickActionsPopup(button, id);
   const std::string& name = button->name();
   GameStatusTracker* status = GameStatus();
@@ -90,13 +86,13 @@ void Self::PerformClickActionsPopup(engine::GameObject* button, int id) {
   }
 }
 
-void Self::VideoRewardWasSeen(bool complete) {
+void SpeedBoostPopup::VideoRewardWasSeen(bool complete) {
   if (!complete || videoRewardWasSeen) return;
   videoRewardWasSeen = true;
   Buy(SpeedBoostCategory::VideoReward);
 }
 
-void Self::Buy(SpeedBoostCategory category) {
+void SpeedBoostPopup::Buy(SpeedBoostCategory category) {
   if (SpeedBoostManager* boost = SpeedBoostManager::Instance()) boost->BuySpeedBoost(category);
   GameStatus()->SaveGameStatus(false);
   ClosePopup(true, nullptr);

@@ -16,15 +16,7 @@
 
 REGISTER_COMPONENT(StatisticsPopup);
 
-using Self = StatisticsPopup;
-
-namespace {
-
-std::string Upper(TextIds id) { return TextLoaderManager::GetText(id, true); }
-
-}  // namespace
-
-void Self::Fields(engine::FieldVisitor& v) {
+void StatisticsPopup::Fields(engine::FieldVisitor& v) {
   v.Field("progressText", progressText);
   v.Field("creditsText", creditsText);
   v.Field("coinsText", coinsText);
@@ -47,31 +39,31 @@ void Self::Fields(engine::FieldVisitor& v) {
   v.Field("levelProgressBar", levelProgressBar);
 }
 
-std::string Self::PlayTime(double seconds) {
+std::string StatisticsPopup::PlayTime(double seconds) {
   const long long s = seconds > 0 ? (long long)seconds : 0;
   char text[48];
   std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld:%02lld", s / 86400, s / 3600 % 24, s / 60 % 60, s % 60);
   return text;
 }
 
-void Self::Start() {
+void StatisticsPopup::Start() {
   GenericPopup::Start();
-  SetText(progressText, Upper(TextIds::Statistics));
-  SetText(creditsText, Upper(TextIds::Credits));
-  SetText(coinsText, Upper(TextIds::Coins));
-  SetText(xpPointsText, "XP " + Upper(TextIds::Points));
-  SetText(distanceTraveledText, Upper(TextIds::DistanceTraveled));
-  SetText(playTimeText, Upper(TextIds::PlayTime));
-  SetText(jobsDoneText, Upper(TextIds::JobsDone));
-  SetText(viewScoreText, Upper(TextIds::ViewScore));
-  SetText(submitScoreText, Upper(TextIds::SubmitScore));
-  SetText(achievementsText, Upper(TextIds::Achievements));
+  SetText(progressText, TextLoaderManager::Upper(TextIds::Statistics));
+  SetText(creditsText, TextLoaderManager::Upper(TextIds::Credits));
+  SetText(coinsText, TextLoaderManager::Upper(TextIds::Coins));
+  SetText(xpPointsText, "XP " + TextLoaderManager::Upper(TextIds::Points));
+  SetText(distanceTraveledText, TextLoaderManager::Upper(TextIds::DistanceTraveled));
+  SetText(playTimeText, TextLoaderManager::Upper(TextIds::PlayTime));
+  SetText(jobsDoneText, TextLoaderManager::Upper(TextIds::JobsDone));
+  SetText(viewScoreText, TextLoaderManager::Upper(TextIds::ViewScore));
+  SetText(submitScoreText, TextLoaderManager::Upper(TextIds::SubmitScore));
+  SetText(achievementsText, TextLoaderManager::Upper(TextIds::Achievements));
   GameStatusTracker* status = GameStatus();
   const int level = status->GetUserXPLevel();
   const int step = status->xpToLevelUp > 0 ? status->xpToLevelUp : 1;
   const int inLevel = status->TotalXP() - level * step;
-  SetText(levelLeftText, Upper(TextIds::Level) + " " + std::to_string(level + 1));
-  SetText(levelRightText, Upper(TextIds::Level) + " " + std::to_string(level + 2));
+  SetText(levelLeftText, TextLoaderManager::Upper(TextIds::Level) + " " + std::to_string(level + 1));
+  SetText(levelRightText, TextLoaderManager::Upper(TextIds::Level) + " " + std::to_string(level + 2));
   SetText(xpToNextLevelText, NumberText::Grouped(inLevel) + " / " + NumberText::Grouped(step));
   if (levelProgressBar) {
     engine::Vector3 scale = levelProgressBar->localScale();
@@ -88,7 +80,7 @@ void Self::Start() {
   SetText(jobsDoneValueText, NumberText::Grouped(status->JobsDone()));
 }
 
-void Self::PerformClickActionsPopup(engine::GameObject* button, int id) {
+void StatisticsPopup::PerformClickActionsPopup(engine::GameObject* button, int id) {
   GenericPopup::PerformClickActionsPopup(button, id);
   const std::string& name = button->name();
   GameStatusTracker* status = GameStatus();

@@ -16,8 +16,7 @@
 REGISTER_COMPONENT(CoinsShopPopup);
 
 namespace {
-constexpr TimeSpan kWait = std::chrono::minutes{5};
-GameStatusTracker* Status() { return GameManager::Instance()->GameStatus(); }
+constexpr TimeSpan kOfferWait = std::chrono::minutes{5};
 }  // namespace
 
 void CoinsShopPopup::Fields(engine::FieldVisitor& v) {
@@ -39,10 +38,10 @@ void CoinsShopPopup::Fields(engine::FieldVisitor& v) {
 VideoOffer CoinsShopPopup::CoinsOffer(int reward) {
   VideoOffer offer;
   offer.timerName = coinsTimer;
-  offer.wait = kWait;
+  offer.wait = kOfferWait;
   offer.pay = [reward] {
-    Status()->SetTotalCoins(Status()->TotalCoins() + reward);
-    Status()->SetAllTimeCoins(Status()->AllTimeCoins() + reward);
+    GameManager::Status()->SetTotalCoins(GameManager::Status()->TotalCoins() + reward);
+    GameManager::Status()->SetAllTimeCoins(GameManager::Status()->AllTimeCoins() + reward);
   };
   offer.onWaitOver = [] { onCanWatchRewardedVideoInDollarsShop.Invoke(); };
   return offer;
@@ -51,10 +50,10 @@ VideoOffer CoinsShopPopup::CoinsOffer(int reward) {
 VideoOffer CoinsShopPopup::CreditsOffer(int reward) {
   VideoOffer offer;
   offer.timerName = creditsTimer;
-  offer.wait = kWait;
+  offer.wait = kOfferWait;
   offer.pay = [reward] {
-    Status()->SetTotalCredits(Status()->TotalCredits() + reward);
-    Status()->SetAllTimeCredits(Status()->AllTimeCredits() + reward);
+    GameManager::Status()->SetTotalCredits(GameManager::Status()->TotalCredits() + reward);
+    GameManager::Status()->SetAllTimeCredits(GameManager::Status()->AllTimeCredits() + reward);
   };
   offer.onWaitOver = [] { onCanWatchRewardedVideoInCoinsShop.Invoke(); };
   return offer;

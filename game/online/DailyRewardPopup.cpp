@@ -19,8 +19,7 @@
 REGISTER_COMPONENT(DailyRewardPopup);
 
 namespace {
-constexpr TimeSpan kWait = std::chrono::hours{6};
-constexpr float kDimmed = 0.5f;
+constexpr TimeSpan kVideoWait = std::chrono::hours{6};
 }  // namespace
 
 void DailyRewardPopup::Fields(engine::FieldVisitor& v) {
@@ -33,8 +32,8 @@ void DailyRewardPopup::Fields(engine::FieldVisitor& v) {
 
 TimeManager* DailyRewardPopup::Timer(bool writeInSave) {
   return GameManager::Instance()->TimeManagerWrapper()->CreateNewTimeManager(
-      HarborInterface::kVideoTimer, kWait, [](const std::string&) { HarborInterface::TriggerCanWatchRewardedVideoEvent(); },
-      writeInSave);
+      HarborInterface::kVideoTimer, kVideoWait,
+      [](const std::string&) { HarborInterface::TriggerCanWatchRewardedVideoEvent(); }, writeInSave);
 }
 
 void DailyRewardPopup::Start() {

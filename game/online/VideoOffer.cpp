@@ -10,17 +10,13 @@
 #include "game/screens/ScreenParts.h"
 #include "game/text/TextLoaderManager.h"
 
-namespace {
-GameStatusTracker* Status() { return GameManager::Instance()->GameStatus(); }
-}  // namespace
-
 TimeManager* VideoOffer::Timer(bool writeInSave) const {
   auto over = onWaitOver;
   return GameManager::Instance()->TimeManagerWrapper()->CreateNewTimeManager(
       timerName, wait, [over](const std::string&) { if (over) over(); }, writeInSave);
 }
 
-bool VideoOffer::Waiting() const { return Status()->CheckIfExistInTimeHolder(timerName); }
+bool VideoOffer::Waiting() const { return GameManager::Status()->CheckIfExistInTimeHolder(timerName); }
 
 void VideoOffer::Check() {
   timer_ = {};
@@ -46,7 +42,7 @@ void VideoOffer::Refresh() {
 bool VideoOffer::Complete() {
   if (Waiting()) return false;
   if (pay) pay();
-  Status()->SaveGameStatus(false);
+  GameManager::Status()->SaveGameStatus(false);
   timer_ = Timer(true);
   // An idle timer left by a screen would come back unstarted.
   if (TimeManager* timer = timer_.get(); timer && !timer->CheckIfExistInSave()) timer->InitWriteInSave();

@@ -31,13 +31,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kRadToDeg = 57.29578f;
-
-GameStatusTracker* Status() {
-  GameManager* manager = GameManager::Instance();
-  return manager ? manager->GameStatus() : nullptr;
-}
-
 void RotateAboutViewAxis(engine::Transform* t, float degrees) {
   if (t) t->SetLocalEulerAngles({0, 0, degrees});
 }
@@ -93,7 +86,7 @@ void RadarManager::Initialize() {
   elapsedTimeToRefresh = timeToRefresh;
   TakeSources();
   // A docking mode already chosen for this job means the arrival was announced before a reload.
-  GameStatusTracker* status = Status();
+  GameStatusTracker* status = GameManager::Status();
   portLimitReached_ = status && status->DockingMode() != DockingMode::None;
   destinationPort_ = {};
   destinationPortTransform_ = {};
@@ -209,7 +202,7 @@ Vector3 RadarManager::CalculateBoatMapPosition() const {
 float RadarManager::SignedAngle(const Vector3& forward, const Vector3& to) {
   const float cross = forward.z * to.x - forward.x * to.z;
   const float dot = forward.x * to.x + forward.z * to.z;
-  return std::atan2(cross, dot) * kRadToDeg;
+  return std::atan2(cross, dot) * engine::Mathf::Rad2Deg;
 }
 
 float RadarManager::Heading() const { return boatTransform ? boatTransform->eulerAngles().y : 0.0f; }
@@ -298,7 +291,7 @@ void RadarManager::MovePinsOntoAnchors() {
 void RadarManager::UpdateDestinationPin() {
   LevelManager* level = LevelManager::Instance();
   if (level && level->levelComplete) return;
-  GameStatusTracker* status = Status();
+  GameStatusTracker* status = GameManager::Status();
   const std::string destination = status && status->ActiveMission() ? status->GetDestinationPort() : "";
   if (destination.empty()) {
     if (destinationPort_) RemoveDestinationImage();

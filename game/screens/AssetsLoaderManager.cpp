@@ -15,8 +15,6 @@
 
 REGISTER_COMPONENT(AssetsLoaderManager);
 
-using Self = AssetsLoaderManager;
-
 namespace {
 
 const engine::Vector3 kPopupParking{0, 5000, 0};
@@ -34,46 +32,46 @@ engine::Transform* FindLayer(engine::Ref<engine::Transform>& cached, const char*
 
 }  // namespace
 
-engine::Transform* Self::InterfaceCanvas() { return FindLayer(interfaceCanvas, "InterfaceCanvas"); }
-engine::Transform* Self::PopupCanvas() { return FindLayer(popupCanvas, "PopupCanvas"); }
+engine::Transform* AssetsLoaderManager::InterfaceCanvas() { return FindLayer(interfaceCanvas, "InterfaceCanvas"); }
+engine::Transform* AssetsLoaderManager::PopupCanvas() { return FindLayer(popupCanvas, "PopupCanvas"); }
 
-LoadingAnimationManager* Self::LoadingAnimation() {
+LoadingAnimationManager* AssetsLoaderManager::LoadingAnimation() {
   if (!loadingAnimation) loadingAnimation = gameObject()->AddComponent<LoadingAnimationManager>();
   return loadingAnimation.get();
 }
 
 // ---- events ------------------------------------------------------------------------------
 
-void Self::TriggerMiddleTransitionReachedEvent() {
+void AssetsLoaderManager::TriggerMiddleTransitionReachedEvent() {
   if (onMiddleTransitionReached.HasHandlers()) onMiddleTransitionReached.Invoke();
 }
 
-void Self::TriggerInterfaceWasLoadedEvent() {
+void AssetsLoaderManager::TriggerInterfaceWasLoadedEvent() {
   transitionRunning_ = false;
   if (onInterfaceWasLoaded.HasHandlers()) onInterfaceWasLoaded.Invoke();
 }
 
-void Self::TriggerPopupWasClosedEvent(const std::string& name) {
+void AssetsLoaderManager::TriggerPopupWasClosedEvent(const std::string& name) {
   currentPopup.reset();
   previosPopup.clear();
   onPopupWasClosed.Invoke(name);
 }
 
-void Self::TriggerPopupWasOpenedEvent(const std::string& name) { onPopupWasOpened.Invoke(name); }
+void AssetsLoaderManager::TriggerPopupWasOpenedEvent(const std::string& name) { onPopupWasOpened.Invoke(name); }
 
-void Self::RemoveParentPopup(const std::string& name) {
+void AssetsLoaderManager::RemoveParentPopup(const std::string& name) {
   auto it = std::find(previosPopup.begin(), previosPopup.end(), name);
   if (it != previosPopup.end()) previosPopup.erase(it);
 }
 
 // ---- interfaces and scenes -------------------------------------------------------------
 
-GenericInterfaceController* Self::CurrentScreen() const {
+GenericInterfaceController* AssetsLoaderManager::CurrentScreen() const {
   engine::GameObject* current = currentInterface.get();
   return current ? current->GetComponent<GenericInterfaceController>() : nullptr;
 }
 
-bool Self::BeginTransition(const std::string& what, const std::string& interfaceName) {
+bool AssetsLoaderManager::BeginTransition(const std::string& what, const std::string& interfaceName) {
   // A double tap or a second button must not start a second transition: it would
   // leave two interfaces, or none, behind.
   if (transitionRunning_) {
@@ -92,30 +90,30 @@ bool Self::BeginTransition(const std::string& what, const std::string& interface
   return true;
 }
 
-void Self::KeepCurrentInterface() {
+void AssetsLoaderManager::KeepCurrentInterface() {
   // The requesting screen may have switched its buttons off already.
   GenericInterfaceController* screen = CurrentScreen();
   if (screen && !screen->popUpIsActive()) screen->EnableButtons();
 }
 
-void Self::Load(const std::string& whatToLoad, LoadingType type, InterfaceLoadingType interfaceLoadingType,
-                bool photon) {
+void AssetsLoaderManager::Load(const std::string& whatToLoad, LoadingType type,
+                               InterfaceLoadingType interfaceLoadingType, bool photon) {
   usePhoton = photon;
   if (type == LoadingType::Popup) return;
   if (!BeginTransition(whatToLoad, type == LoadingType::Interface ? whatToLoad : std::string())) return;
   if (type == LoadingType::Scene) {
     sceneToLoad = whatToLoad;
     loadInterfaceInNewScene = false;
-    LoadingAnimationManager::onPositiveTransitionDone.Add(this, &Self::BeginLoadingLevelProcess);
+    LoadingAnimationManager::onPositiveTransitionDone.Add(this, &AssetsLoaderManager::BeginLoadingLevelProcess);
     LoadingAnimation()->StartInterfaceTransition(nullptr, interfaceLoadingType, "LoadingPrefab");
     return;
   }
   interfaceToLoad = whatToLoad;
-  LoadingAnimationManager::onPositiveTransitionDone.Add(this, &Self::BeginLoadingInterfaceProcess);
+  LoadingAnimationManager::onPositiveTransitionDone.Add(this, &AssetsLoaderManager::BeginLoadingInterfaceProcess);
   LoadingAnimation()->StartInterfaceTransition(currentInterface.get(), interfaceLoadingType, "LoadingPrefab");
 }
 
-void Self::Load(const std::string& sceneName, const std::string& interfaceName,
+void AssetsLoaderManager::Load(const std::string& sceneName, const std::string& interfaceName,
                 InterfaceLoadingType interfaceLoadingType, bool photon) {
   usePhoton = photon;
   // The scene is what was asked for; it loads even if its interface then fails.
@@ -123,11 +121,11 @@ void Self::Load(const std::string& sceneName, const std::string& interfaceName,
   sceneToLoad = sceneName;
   interfaceToLoad = interfaceName;
   loadInterfaceInNewScene = true;
-  LoadingAnimationManager::onPositiveTransitionDone.Add(this, &Self::BeginLoadingLevelProcess);
+  LoadingAnimationManager::onPositiveTransitionDone.Add(this, &AssetsLoaderManager::BeginLoadingLevelProcess);
   LoadingAnimation()->StartInterfaceTransition(nullptr, interfaceLoadingType, "LoadingPrefab");
 }
 
-void Self::DestroyScreens() {
+void AssetsLoaderManager::DestroyScreens() {
   engine::Destroy(currentInterface.get());
   engine::Destroy(currentPopup.get());
   currentInterface.reset();
@@ -135,13 +133,13 @@ void Self::DestroyScreens() {
   previosPopup.clear();
 }
 
-void Self::BeginLoadingInterfaceProcess() {
-  LoadingAnimationManager::onPositiveTransitionDone.Remove(this, &Self::BeginLoadingInterfaceProcess);
+void AssetsLoaderManager::BeginLoadingInterfaceProcess() {
+  LoadingAnimationManager::onPositiveTransitionDone.Remove(this, &AssetsLoaderManager::BeginLoadingInterfaceProcess);
   DestroyScreens();
   InstantiateInterface();
 }
 
-void Self::InstantiateInterface() {
+void AssetsLoaderManager::InstantiateInterface() {
   auto screen = engine::Resources::LoadTemplate("Interfaces/" + interfaceToLoad);
   engine::Transform* layer = InterfaceCanvas();
   engine::GameObject* created = screen ? engine::Instantiate(*screen, layer) : nullptr;
@@ -160,13 +158,13 @@ void Self::InstantiateInterface() {
   TriggerMiddleTransitionReachedEvent();
 }
 
-void Self::ContinueInterfaceTransition() {
-  LoadingAnimationManager::onNegativeTransitionDone.Add(this, &Self::LoadingInterfaceComplete);
+void AssetsLoaderManager::ContinueInterfaceTransition() {
+  LoadingAnimationManager::onNegativeTransitionDone.Add(this, &AssetsLoaderManager::LoadingInterfaceComplete);
   LoadingAnimation()->ContinueInterfaceTransition();
 }
 
-void Self::LoadingInterfaceComplete() {
-  LoadingAnimationManager::onNegativeTransitionDone.Remove(this, &Self::LoadingInterfaceComplete);
+void AssetsLoaderManager::LoadingInterfaceComplete() {
+  LoadingAnimationManager::onNegativeTransitionDone.Remove(this, &AssetsLoaderManager::LoadingInterfaceComplete);
   engine::GameObject* screen = currentInterface.get();
   engine::Animator* animator = screen ? screen->GetComponent<engine::Animator>() : nullptr;
   if (!animator || !animator->HasState("ShowInterfaceAnimation")) {
@@ -183,28 +181,28 @@ void Self::LoadingInterfaceComplete() {
   // Out of its parking place before it shows: a show animation that only fades (the
   // driving interface's) would otherwise play far off screen.
   screen->transform()->SetLocalPosition({0, 0, 0});
-  AnimatorManager::onDoneAnimation.Add(this, &Self::InterfaceAnimationComplete);
+  AnimatorManager::onDoneAnimation.Add(this, &AssetsLoaderManager::InterfaceAnimationComplete);
   animator->SetTrigger("Show");
 }
 
-void Self::InterfaceAnimationComplete(const engine::AnimatorStateInfo& state) {
+void AssetsLoaderManager::InterfaceAnimationComplete(const engine::AnimatorStateInfo& state) {
   if (!state.IsName("ShowInterfaceAnimation")) return;
-  AnimatorManager::onDoneAnimation.Remove(this, &Self::InterfaceAnimationComplete);
+  AnimatorManager::onDoneAnimation.Remove(this, &AssetsLoaderManager::InterfaceAnimationComplete);
   TriggerLoadingComplete();
 }
 
-void Self::TriggerLoadingComplete() { TriggerInterfaceWasLoadedEvent(); }
+void AssetsLoaderManager::TriggerLoadingComplete() { TriggerInterfaceWasLoadedEvent(); }
 
-void Self::BeginLoadingLevelProcess() {
-  LoadingAnimationManager::onPositiveTransitionDone.Remove(this, &Self::BeginLoadingLevelProcess);
+void AssetsLoaderManager::BeginLoadingLevelProcess() {
+  LoadingAnimationManager::onPositiveTransitionDone.Remove(this, &AssetsLoaderManager::BeginLoadingLevelProcess);
   DestroyScreens();
   LoadingAnimation()->KeepThroughSceneChange();
-  engine::SceneManager::sceneLoaded.Add(this, &Self::OnLevelFinishedLoading);
+  engine::SceneManager::sceneLoaded.Add(this, &AssetsLoaderManager::OnLevelFinishedLoading);
   engine::SceneManager::LoadScene(sceneToLoad);
 }
 
-void Self::OnLevelFinishedLoading(engine::Scene*, engine::LoadSceneMode) {
-  engine::SceneManager::sceneLoaded.Remove(this, &Self::OnLevelFinishedLoading);
+void AssetsLoaderManager::OnLevelFinishedLoading(engine::Scene*, engine::LoadSceneMode) {
+  engine::SceneManager::sceneLoaded.Remove(this, &AssetsLoaderManager::OnLevelFinishedLoading);
   if (loadInterfaceInNewScene)
     ContinueLevelTransition();
   else if (onMiddleTransitionReached.HasHandlers())
@@ -215,14 +213,14 @@ void Self::OnLevelFinishedLoading(engine::Scene*, engine::LoadSceneMode) {
     ContinueInterfaceTransition();
 }
 
-void Self::ContinueLevelTransition() {
+void AssetsLoaderManager::ContinueLevelTransition() {
   loadInterfaceInNewScene = false;
   InstantiateInterface();
 }
 
 // ---- popups --------------------------------------------------------------------------------
 
-engine::GameObject* Self::PlacePopup(const std::string& name) {
+engine::GameObject* AssetsLoaderManager::PlacePopup(const std::string& name) {
   if (!engine::Resources::HasTemplate("Popups/" + name)) return nullptr;
   auto popup = engine::Resources::LoadTemplate("Popups/" + name);
   engine::GameObject* created = popup ? engine::Instantiate(*popup, PopupCanvas()) : nullptr;
@@ -236,7 +234,7 @@ engine::GameObject* Self::PlacePopup(const std::string& name) {
   return created;
 }
 
-void Self::Load(const std::string& popupName, GenericInterfaceController* parent) {
+void AssetsLoaderManager::Load(const std::string& popupName, GenericInterfaceController* parent) {
   if (parent) {
     if (engine::GameObject* placed = PlacePopup(popupName)) {
       if (auto* popup = placed->GetComponent<GenericPopup>()) popup->SetParent(parent);
@@ -264,7 +262,7 @@ void Self::Load(const std::string& popupName, GenericInterfaceController* parent
   TriggerPopupWasOpenedEvent(currentPopup ? currentPopup->name() : std::string());
 }
 
-void Self::LoadPopup(const std::string& popupName, engine::GameObject* prevPopup) {
+void AssetsLoaderManager::LoadPopup(const std::string& popupName, engine::GameObject* prevPopup) {
   GenericPopup* previous = prevPopup ? prevPopup->GetComponent<GenericPopup>() : nullptr;
   engine::GameObject* placed = PlacePopup(popupName);
   if (!placed) {
@@ -275,7 +273,7 @@ void Self::LoadPopup(const std::string& popupName, engine::GameObject* prevPopup
   if (auto* popup = placed->GetComponent<GenericPopup>(); popup && previous) popup->SetParent(previous->parent());
 }
 
-void Self::OnDestroy() {
+void AssetsLoaderManager::OnDestroy() {
   // The screen state is shared by every loader; one that is gone leaves no transition
   // running, no chain and no pending request behind for the next run.
   transitionRunning_ = false;

@@ -7,82 +7,80 @@
 #include "game/screens/AssetsLoaderManager.h"
 #include "game/screens/UserInputManager.h"
 
-using Self = GenericInterfaceController;
+AssetsLoaderManager* GenericInterfaceController::AssetsLoader() { return GameManager::Instance()->AssetsLoader(); }
+SoundLoaderManager* GenericInterfaceController::SoundLoader() { return GameManager::Instance()->SoundLoader(); }
+GameStatusTracker* GenericInterfaceController::GameStatus() { return GameManager::Instance()->GameStatus(); }
 
-AssetsLoaderManager* Self::AssetsLoader() { return GameManager::Instance()->AssetsLoader(); }
-SoundLoaderManager* Self::SoundLoader() { return GameManager::Instance()->SoundLoader(); }
-GameStatusTracker* Self::GameStatus() { return GameManager::Instance()->GameStatus(); }
-
-engine::ui::CanvasGroup* Self::ParentCanvasGroup() {
+engine::ui::CanvasGroup* GenericInterfaceController::ParentCanvasGroup() {
   if (!parentCanvasGroup_) parentCanvasGroup_ = GetComponent<engine::ui::CanvasGroup>();
   return parentCanvasGroup_.get();
 }
 
-void Self::Awake() { ListenForMiddleTransitionReachedEvent(); }
+void GenericInterfaceController::Awake() { ListenForMiddleTransitionReachedEvent(); }
 
-void Self::ListenForMiddleTransitionReachedEvent() {
-  AssetsLoaderManager::onMiddleTransitionReached.Add(this, &Self::ContinueTransition);
+void GenericInterfaceController::ListenForMiddleTransitionReachedEvent() {
+  AssetsLoaderManager::onMiddleTransitionReached.Add(this, &GenericInterfaceController::ContinueTransition);
 }
 
-void Self::ContinueTransition() {
-  AssetsLoaderManager::onMiddleTransitionReached.Remove(this, &Self::ContinueTransition);
+void GenericInterfaceController::ContinueTransition() {
+  AssetsLoaderManager::onMiddleTransitionReached.Remove(this, &GenericInterfaceController::ContinueTransition);
   ListenForInterfaceWasLoadedEvent();
   AssetsLoader()->ContinueInterfaceTransition();
 }
 
-void Self::ListenForInterfaceWasLoadedEvent() {
-  AssetsLoaderManager::onInterfaceWasLoaded.Add(this, &Self::AllWasLoaded);
+void GenericInterfaceController::ListenForInterfaceWasLoadedEvent() {
+  AssetsLoaderManager::onInterfaceWasLoaded.Add(this, &GenericInterfaceController::AllWasLoaded);
 }
 
-void Self::AllWasLoaded() {
-  AssetsLoaderManager::onInterfaceWasLoaded.Remove(this, &Self::AllWasLoaded);
+void GenericInterfaceController::AllWasLoaded() {
+  AssetsLoaderManager::onInterfaceWasLoaded.Remove(this, &GenericInterfaceController::AllWasLoaded);
   EnableButtons();
 }
 
-void Self::EnableButtons() {
+void GenericInterfaceController::EnableButtons() {
   if (buttonsAreEnabled_) return;
   buttonsAreEnabled_ = true;
   if (auto* group = ParentCanvasGroup()) group->SetInteractable(true);
-  UserInputManager::onButtonClick.Add(this, &Self::PerformClickActions);
-  UserInputManager::onBackButtonPressed.Add(this, &Self::PerformBackButtonAction);
+  UserInputManager::onButtonClick.Add(this, &GenericInterfaceController::PerformClickActions);
+  UserInputManager::onBackButtonPressed.Add(this, &GenericInterfaceController::PerformBackButtonAction);
 }
 
-void Self::DisableButtons() {
+void GenericInterfaceController::DisableButtons() {
   if (!buttonsAreEnabled_) return;
   buttonsAreEnabled_ = false;
   if (auto* group = ParentCanvasGroup()) group->SetInteractable(false);
-  UserInputManager::onButtonClick.Remove(this, &Self::PerformClickActions);
-  UserInputManager::onBackButtonPressed.Remove(this, &Self::PerformBackButtonAction);
+  UserInputManager::onButtonClick.Remove(this, &GenericInterfaceController::PerformClickActions);
+  UserInputManager::onBackButtonPressed.Remove(this, &GenericInterfaceController::PerformBackButtonAction);
 }
 
-void Self::PopupIsActive(GenericPopup*) {
+void GenericInterfaceController::PopupIsActive(GenericPopup*) {
   DisableButtons();
   if (popUpIsActive_) return;
-  AssetsLoaderManager::onPopupWasClosed.Add(this, &Self::PopupWasClosed);
+  AssetsLoaderManager::onPopupWasClosed.Add(this, &GenericInterfaceController::PopupWasClosed);
   popUpIsActive_ = true;
 }
 
-void Self::PopupWasClosed(const std::string&) {
-  AssetsLoaderManager::onPopupWasClosed.Remove(this, &Self::PopupWasClosed);
+void GenericInterfaceController::PopupWasClosed(const std::string&) {
+  AssetsLoaderManager::onPopupWasClosed.Remove(this, &GenericInterfaceController::PopupWasClosed);
   popUpIsActive_ = false;
   // A chain that ends while this screen is being replaced must not make it live again.
   if (!AssetsLoader()->transitionRunning()) EnableButtons();
 }
 
-void Self::PerformClickActions(engine::GameObject*, int) { TapButtonSound(); }
+void GenericInterfaceController::PerformClickActions(engine::GameObject*, int) { TapButtonSound(); }
 
-void Self::TapButtonSound() { SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false); }
+void GenericInterfaceController::TapButtonSound() { SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false); }
 
-void Self::PerformBackButtonAction() {
+void GenericInterfaceController::PerformBackButtonAction() {
   if (backButtonPressed_) return;
   backButtonPressed_ = true;
   BackButtonPresssed();
 }
 
-void Self::OnDestroy() {
-  AssetsLoaderManager::onPopupWasClosed.Remove(this, &Self::PopupWasClosed);
-  AssetsLoaderManager::onMiddleTransitionReached.Remove(this, &Self::ContinueTransition);
-  AssetsLoaderManager::onInterfaceWasLoaded.Remove(this, &Self::AllWasLoaded);
+void GenericInterfaceController::OnDestroy() {
+  AssetsLoaderManager::onPopupWasClosed.Remove(this, &GenericInterfaceController::PopupWasClosed);
+  AssetsLoaderManager::onMiddleTransitionReached.Remove(this, &GenericInterfaceController::ContinueTransition);
+  AssetsLoaderManager::onInterfaceWasLoaded.Remove(this, &GenericInterfaceController::AllWasLoaded);
   popUpIsActive_ = false;
   DisableButtons();
 }

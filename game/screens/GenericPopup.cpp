@@ -13,20 +13,18 @@
 #include "game/screens/GenericInterfaceController.h"
 #include "game/screens/UserInputManager.h"
 
-using Self = GenericPopup;
-
 namespace {
 constexpr float kDimmedAlpha = 0.7f;
 }
 
-AssetsLoaderManager* Self::AssetsLoader() { return GameManager::Instance()->AssetsLoader(); }
-SoundLoaderManager* Self::SoundLoader() { return GameManager::Instance()->SoundLoader(); }
-GameStatusTracker* Self::GameStatus() { return GameManager::Instance()->GameStatus(); }
-::SettingsManager* Self::SettingsManager() { return GameManager::Instance()->SettingsManager(); }
+AssetsLoaderManager* GenericPopup::AssetsLoader() { return GameManager::Instance()->AssetsLoader(); }
+SoundLoaderManager* GenericPopup::SoundLoader() { return GameManager::Instance()->SoundLoader(); }
+GameStatusTracker* GenericPopup::GameStatus() { return GameManager::Instance()->GameStatus(); }
+::SettingsManager* GenericPopup::SettingsManager() { return GameManager::Instance()->SettingsManager(); }
 
-void Self::SetParent(GenericInterfaceController* p) { parent_ = p; }
+void GenericPopup::SetParent(GenericInterfaceController* p) { parent_ = p; }
 
-void Self::Start() {
+void GenericPopup::Start() {
   if (auto bgTemplate = engine::Resources::LoadTemplate("Loading/PopupBg")) {
     engine::GameObject* bg = engine::Instantiate(*bgTemplate, transform()->parent());
     // Directly behind the popup.
@@ -45,48 +43,48 @@ void Self::Start() {
     EnablePopup();
     return;
   }
-  AnimatorManager::onDoneAnimation.Add(this, &Self::LoadingAnimationDone);
+  AnimatorManager::onDoneAnimation.Add(this, &GenericPopup::LoadingAnimationDone);
   animator->SetEnabled(true);
   animator->SetTrigger("StartAnimation");
 }
 
-void Self::LoadingAnimationDone(const engine::AnimatorStateInfo& state) {
+void GenericPopup::LoadingAnimationDone(const engine::AnimatorStateInfo& state) {
   if (!state.IsName("StartAnimation") || state.animator != GetComponent<engine::Animator>()) return;
-  AnimatorManager::onDoneAnimation.Remove(this, &Self::LoadingAnimationDone);
+  AnimatorManager::onDoneAnimation.Remove(this, &GenericPopup::LoadingAnimationDone);
   EnablePopup();
 }
 
-void Self::UpdateAlpha(float alpha) {
+void GenericPopup::UpdateAlpha(float alpha) {
   if (auto* group = popupCanvasGroup_.get()) group->SetAlpha(alpha);
 }
 
-void Self::EnablePopup() {
+void GenericPopup::EnablePopup() {
   if (buttonsAreEnabled_) return;
   buttonsAreEnabled_ = true;
-  UserInputManager::onButtonClick.Add(this, &Self::PerformClickActionsPopup);
-  UserInputManager::onBackButtonPressed.Add(this, &Self::PerformBackButtonAction);
+  UserInputManager::onButtonClick.Add(this, &GenericPopup::PerformClickActionsPopup);
+  UserInputManager::onBackButtonPressed.Add(this, &GenericPopup::PerformBackButtonAction);
   if (auto* group = canvasGroup_.get()) group->SetInteractable(true);
 }
 
-void Self::DisablePopup() {
+void GenericPopup::DisablePopup() {
   if (!buttonsAreEnabled_) return;
   buttonsAreEnabled_ = false;
-  UserInputManager::onButtonClick.Remove(this, &Self::PerformClickActionsPopup);
-  UserInputManager::onBackButtonPressed.Remove(this, &Self::PerformBackButtonAction);
+  UserInputManager::onButtonClick.Remove(this, &GenericPopup::PerformClickActionsPopup);
+  UserInputManager::onBackButtonPressed.Remove(this, &GenericPopup::PerformBackButtonAction);
   if (auto* group = canvasGroup_.get()) group->SetInteractable(false);
 }
 
-void Self::PerformClickActionsPopup(engine::GameObject*, int) { TapButtonSound(); }
+void GenericPopup::PerformClickActionsPopup(engine::GameObject*, int) { TapButtonSound(); }
 
-void Self::TapButtonSound() { SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false); }
-void Self::OpenPopupSound() { SoundLoader()->AddFxSound(SoundNames::PopupOpen, false); }
+void GenericPopup::TapButtonSound() { SoundLoader()->AddFxSound(SoundNames::ButtonGenericTap, false); }
+void GenericPopup::OpenPopupSound() { SoundLoader()->AddFxSound(SoundNames::PopupOpen, false); }
 
-void Self::ClosePopupSound() {
+void GenericPopup::ClosePopupSound() {
   closeSoundHasPlay_ = true;
   SoundLoader()->AddFxSound(SoundNames::PopupClose, false);
 }
 
-void Self::ClosePopup(bool _enableInterface, std::function<void()> actionWhenPopupCLoses) {
+void GenericPopup::ClosePopup(bool _enableInterface, std::function<void()> actionWhenPopupCLoses) {
   if (actionWhenPopupCLoses) actionOnDestroy_ = std::move(actionWhenPopupCLoses);
   DisablePopup();
   enableInterface_ = _enableInterface;
@@ -97,17 +95,17 @@ void Self::ClosePopup(bool _enableInterface, std::function<void()> actionWhenPop
     DestroyPopup();
     return;
   }
-  AnimatorManager::onDoneAnimation.Add(this, &Self::EndAnimationDone);
+  AnimatorManager::onDoneAnimation.Add(this, &GenericPopup::EndAnimationDone);
   animator->SetTrigger("EndAnimation");
 }
 
-void Self::EndAnimationDone(const engine::AnimatorStateInfo& state) {
+void GenericPopup::EndAnimationDone(const engine::AnimatorStateInfo& state) {
   if (!state.IsName("EndAnimation") || state.animator != GetComponent<engine::Animator>()) return;
-  AnimatorManager::onDoneAnimation.Remove(this, &Self::EndAnimationDone);
+  AnimatorManager::onDoneAnimation.Remove(this, &GenericPopup::EndAnimationDone);
   DestroyPopup();
 }
 
-void Self::DestroyPopup() {
+void GenericPopup::DestroyPopup() {
   if (destroying_) return;
   destroying_ = true;
   // The action may re-enter ClosePopup on this popup (a chained popup that failed to
@@ -122,15 +120,15 @@ void Self::DestroyPopup() {
   if (enableInterface_) AssetsLoaderManager::TriggerPopupWasClosedEvent(name());
 }
 
-void Self::PerformBackButtonAction() {
+void GenericPopup::PerformBackButtonAction() {
   if (backButtonPressed_) return;
   backButtonPressed_ = true;
   BackButtonPresssed();
 }
 
-void Self::OnDestroy() {
+void GenericPopup::OnDestroy() {
   engine::Destroy(popupBg_.get());
   DisablePopup();
-  AnimatorManager::onDoneAnimation.Remove(this, &Self::EndAnimationDone);
-  AnimatorManager::onDoneAnimation.Remove(this, &Self::LoadingAnimationDone);
+  AnimatorManager::onDoneAnimation.Remove(this, &GenericPopup::EndAnimationDone);
+  AnimatorManager::onDoneAnimation.Remove(this, &GenericPopup::LoadingAnimationDone);
 }

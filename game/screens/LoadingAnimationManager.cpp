@@ -13,18 +13,17 @@
 
 REGISTER_COMPONENT(LoadingAnimationManager);
 
-using Self = LoadingAnimationManager;
-
-void Self::TriggerPositiveTransitionDoneEvent() {
+void LoadingAnimationManager::TriggerPositiveTransitionDoneEvent() {
   if (onPositiveTransitionDone.HasHandlers()) onPositiveTransitionDone.Invoke();
 }
 
-void Self::TriggerNegativeTransitionDoneEvent() {
+void LoadingAnimationManager::TriggerNegativeTransitionDoneEvent() {
   if (onNegativeTransitionDone.HasHandlers()) onNegativeTransitionDone.Invoke();
 }
 
-void Self::StartInterfaceTransition(engine::GameObject* interfaceToDestroy, InterfaceLoadingType direction,
-                                    const std::string& loadingPrefabName) {
+void LoadingAnimationManager::StartInterfaceTransition(engine::GameObject* interfaceToDestroy,
+                                                       InterfaceLoadingType direction,
+                                                       const std::string& loadingPrefabName) {
   if (direction == InterfaceLoadingType::UseLoadingScreen) {
     graphicForLoad = loadingPrefabName;
     LoadPrefab(loadingPrefabName);
@@ -37,17 +36,17 @@ void Self::StartInterfaceTransition(engine::GameObject* interfaceToDestroy, Inte
     return;
   }
   interfaceAnimator = animator;
-  AnimatorManager::onDoneAnimation.Add(this, &Self::ContinueAnimation);
+  AnimatorManager::onDoneAnimation.Add(this, &LoadingAnimationManager::ContinueAnimation);
   animator->SetTrigger("Hide");
 }
 
-void Self::ContinueAnimation(const engine::AnimatorStateInfo& state) {
+void LoadingAnimationManager::ContinueAnimation(const engine::AnimatorStateInfo& state) {
   if (!state.IsName("HideInterfaceAnimation")) return;
   TriggerPositiveTransitionDoneEvent();
-  AnimatorManager::onDoneAnimation.Remove(this, &Self::ContinueAnimation);
+  AnimatorManager::onDoneAnimation.Remove(this, &LoadingAnimationManager::ContinueAnimation);
 }
 
-void Self::LoadPrefab(const std::string& name) {
+void LoadingAnimationManager::LoadPrefab(const std::string& name) {
   engine::GameObject* layer = engine::GameObject::Find("PopupCanvas");
   auto screen = engine::Resources::LoadTemplate("Loading/" + name);
   engine::GameObject* created = screen ? engine::Instantiate(*screen, layer ? layer->transform() : nullptr) : nullptr;
@@ -64,40 +63,40 @@ void Self::LoadPrefab(const std::string& name) {
                          [this](float a) { UpdateAlpha(a); });
 }
 
-void Self::KeepThroughSceneChange() {
+void LoadingAnimationManager::KeepThroughSceneChange() {
   engine::GameObject* screen = loadingPrefab.get();
   if (!screen) return;
   screen->transform()->SetParent(nullptr, false);
   engine::DontDestroyOnLoad(screen);
 }
 
-void Self::UpdateAlpha(float alpha) {
+void LoadingAnimationManager::UpdateAlpha(float alpha) {
   if (auto* group = popupCanvasGroup.get()) group->SetAlpha(alpha);
   if (alpha == 1) TriggerPositiveTransitionDoneEvent();
 }
 
-void Self::ContinueInterfaceTransition() {
+void LoadingAnimationManager::ContinueInterfaceTransition() {
   if (useAnimation)
     MakeNegativeTransition();
   else
     GetFinalPositionTween();
 }
 
-void Self::GetFinalPositionTween() {
+void LoadingAnimationManager::GetFinalPositionTween() {
   engine::Tween::ValueTo(GameManager::Instance()->gameObject(), 1, 0, timeForTween,
                          [this](float a) { UpdateNegativeAlpha(a); });
 }
 
-void Self::UpdateNegativeAlpha(float alpha) {
+void LoadingAnimationManager::UpdateNegativeAlpha(float alpha) {
   if (auto* group = popupCanvasGroup.get()) group->SetAlpha(alpha);
   if (alpha == 0) MakeNegativeTransition();
 }
 
-void Self::MakeNegativeTransition() {
+void LoadingAnimationManager::MakeNegativeTransition() {
   useAnimation = false;
   TriggerNegativeTransitionDoneEvent();
   engine::Destroy(loadingPrefab.get());
   loadingPrefab.reset();
 }
 
-void Self::OnDestroy() { AnimatorManager::onDoneAnimation.RemoveAll(this); }
+void LoadingAnimationManager::OnDestroy() { AnimatorManager::onDoneAnimation.RemoveAll(this); }

@@ -5,6 +5,9 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
+// How far a part that cannot be used yet is faded.
+inline constexpr float kDimmed = 0.5f;
+
 // Screens fill and show their parts through references a template may leave empty.
 inline void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
   if (auto* t = text.get()) t->SetText(value);

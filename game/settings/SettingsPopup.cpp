@@ -12,8 +12,6 @@
 
 REGISTER_COMPONENT(SettingsPopup);
 
-using Self = SettingsPopup;
-
 namespace {
 
 // Each language by its own name, as a player looking for it reads it.
@@ -21,21 +19,20 @@ constexpr std::string_view kLanguageNames[] = {"ENGLISH", "FRANÇAIS", "ESPAÑOL
 constexpr std::string_view kUnitNames[] = {"KNOTS", "KMH", "MPH"};
 
 ::SettingsManager* Settings() { return GameManager::Instance()->SettingsManager(); }
-std::string Upper(TextIds id) { return TextLoaderManager::GetText(id, true); }
 
 }  // namespace
 
-void Self::ArrowStructure::Fields(engine::FieldVisitor& v) {
+void SettingsPopup::ArrowStructure::Fields(engine::FieldVisitor& v) {
   v.Field("title", title);
   v.Field("value", value);
 }
 
-void Self::SliderStructure::Fields(engine::FieldVisitor& v) {
+void SettingsPopup::SliderStructure::Fields(engine::FieldVisitor& v) {
   v.Field("title", title);
   v.Field("slider", slider);
 }
 
-void Self::Fields(engine::FieldVisitor& v) {
+void SettingsPopup::Fields(engine::FieldVisitor& v) {
   GenericPopup::Fields(v);
   v.Field("titleText", titleText);
   v.Field("unitsStructure", unitsStructure);
@@ -47,7 +44,7 @@ void Self::Fields(engine::FieldVisitor& v) {
   v.Field("tiltSensivityStructure", tiltSensivityStructure);
 }
 
-void Self::Start() {
+void SettingsPopup::Start() {
   GenericPopup::Start();
   UpdateLanguageValue(0);
   UpdateUnitsValue(0);
@@ -63,32 +60,32 @@ void Self::Start() {
   UpdateSteeringValue(0);
 }
 
-void Self::OnDestroy() {
+void SettingsPopup::OnDestroy() {
   if (volumeStructure.slider) volumeStructure.slider->onValueChanged.RemoveAll(this);
   if (tiltSensivityStructure.slider) tiltSensivityStructure.slider->onValueChanged.RemoveAll(this);
   GenericPopup::OnDestroy();
 }
 
-void Self::RefreshTexts() {
-  SetText(titleText, Upper(TextIds::Settings));
-  SetText(unitsStructure.title, Upper(TextIds::Units));
-  SetText(languageStructure.title, Upper(TextIds::Language));
-  SetText(volumeStructure.title, Upper(TextIds::Volume));
-  SetText(tiltSensivityStructure.title, Upper(TextIds::TiltSensitivity));
-  SetText(graphicsStructure.title, Upper(TextIds::Graphics));
-  SetText(resolutionStructure.title, Upper(TextIds::Resolution));
-  SetText(steeringStructure.title, Upper(TextIds::SteeringMode));
+void SettingsPopup::RefreshTexts() {
+  SetText(titleText, TextLoaderManager::Upper(TextIds::Settings));
+  SetText(unitsStructure.title, TextLoaderManager::Upper(TextIds::Units));
+  SetText(languageStructure.title, TextLoaderManager::Upper(TextIds::Language));
+  SetText(volumeStructure.title, TextLoaderManager::Upper(TextIds::Volume));
+  SetText(tiltSensivityStructure.title, TextLoaderManager::Upper(TextIds::TiltSensitivity));
+  SetText(graphicsStructure.title, TextLoaderManager::Upper(TextIds::Graphics));
+  SetText(resolutionStructure.title, TextLoaderManager::Upper(TextIds::Resolution));
+  SetText(steeringStructure.title, TextLoaderManager::Upper(TextIds::SteeringMode));
   UpdateGraphicsValue(0);
   UpdateResolutionValue(0);
 }
 
-void Self::UpdateUnitsValue(int val) {
+void SettingsPopup::UpdateUnitsValue(int val) {
   const int v = Step(int(Settings()->Metric()), val, EnumCount<Metrics>());
   Settings()->SetMetric(Metrics(v));
   SetText(unitsStructure.value, std::string(kUnitNames[v]));
 }
 
-void Self::UpdateLanguageValue(int val) {
+void SettingsPopup::UpdateLanguageValue(int val) {
   const int v = Step(int(Settings()->Language()), val, EnumCount<SuportedLanguages>());
   if (val != 0) Settings()->SetLanguage(SuportedLanguages(v));
   SetText(languageStructure.value, std::string(kLanguageNames[v]));
@@ -98,36 +95,36 @@ void Self::UpdateLanguageValue(int val) {
 
 // Every scheme is offered: a desktop has the keyboard, the on-screen wheel and arrows,
 // and a phone the accelerometer too.
-void Self::UpdateSteeringValue(int val) {
+void SettingsPopup::UpdateSteeringValue(int val) {
   const int v = Step(int(Settings()->SelectedInput()), val, EnumCount<InputOptions>());
   Settings()->SetSelectedInput(InputOptions(v));
   SetText(steeringStructure.value, TextLoaderManager::GetText("Control" + std::string(EnumName(InputOptions(v))), true));
 }
 
-void Self::UpdateGraphicsValue(int val) {
+void SettingsPopup::UpdateGraphicsValue(int val) {
   const int v = Step(int(Settings()->QualityLevel()), val, EnumCount<QualityLevel>());
   if (val != 0) Settings()->SetQualityLevel(QualityLevel(v));
   SetText(graphicsStructure.value, TextLoaderManager::GetText(EnumName(QualityLevel(v)), true));
 }
 
-void Self::UpdateResolutionValue(int val) {
+void SettingsPopup::UpdateResolutionValue(int val) {
   const int v = Step(int(Settings()->ResolutionLevel()), val, EnumCount<QualityLevel>());
   if (val != 0) Settings()->SetResolution(QualityLevel(v));
   SetText(resolutionStructure.value, TextLoaderManager::GetText(EnumName(QualityLevel(v)), true));
 }
 
-void Self::PerformClickActionsPopup(engine::GameObject* button, int id) {
+void SettingsPopup::PerformClickActionsPopup(engine::GameObject* button, int id) {
   GenericPopup::PerformClickActionsPopup(button, id);
   const std::string& name = button->name();
   struct Arrow {
     const char* key;
-    void (Self::*update)(int);
+    void (SettingsPopup::*update)(int);
   };
-  static constexpr Arrow arrows[] = {{"Units", &Self::UpdateUnitsValue},
-                                     {"Language", &Self::UpdateLanguageValue},
-                                     {"Steering", &Self::UpdateSteeringValue},
-                                     {"Graphics", &Self::UpdateGraphicsValue},
-                                     {"Resolution", &Self::UpdateResolutionValue}};
+  static constexpr Arrow arrows[] = {{"Units", &SettingsPopup::UpdateUnitsValue},
+                                     {"Language", &SettingsPopup::UpdateLanguageValue},
+                                     {"Steering", &SettingsPopup::UpdateSteeringValue},
+                                     {"Graphics", &SettingsPopup::UpdateGraphicsValue},
+                                     {"Resolution", &SettingsPopup::UpdateResolutionValue}};
   if (name == "CloseButton") return ClosePopup(true, nullptr);
   for (const Arrow& a : arrows) {
     if (name == std::string("LeftArrow") + a.key + "Button") return (this->*a.update)(-1);

@@ -34,7 +34,6 @@ constexpr float kStandstill = 0.00001f;       // m/s; no drag direction below it
 constexpr float kWarningInterval = 2;         // seconds between dead-engine warnings
 constexpr float kAnchorAnimationTime = 4;
 constexpr float kLandCheckInterval = 0.1f;
-constexpr float kMetresPerSecondToKmh = 3.6f;
 const engine::Color kWarningRed{1, 0, 0, 1};
 
 float LocalZ(const engine::Ref<engine::Transform>& t) { return t ? t->localPosition().z : 0; }

@@ -30,6 +30,7 @@ class SoundLoaderManager;
 // what the ship is doing.
 class BoatEngine : public engine::Component {
  public:
+  static constexpr float kMetresPerSecondToKmh = 3.6f;  // speeds are shown and scaled in km/h
   // Template data: the handling and camera assets by resource path, loaded on Awake.
   std::string boatPropertiesPath;
   std::string cameraPropertiesPath;

@@ -22,12 +22,11 @@ REGISTER_COMPONENT(BoatVisual);
 
 namespace {
 
-constexpr float kWordColorScale = 255;
-
 engine::Color HullColor(const CustomColor& c) { return {c.r, c.g, c.b, c.a}; }
 
 engine::Color WordColor(const CustomColor& c) {
-  return {c.r / kWordColorScale, c.g / kWordColorScale, c.b / kWordColorScale, c.a / kWordColorScale};
+  constexpr float scale = TextBodyProperties::kWordColorScale;
+  return {c.r / scale, c.g / scale, c.b / scale, c.a / scale};
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include "engine/physics/Physics.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStatusTracker.h"
+#include "game/ship/BoatEngine.h"
 
 namespace {
 constexpr float kRayHeight = 1.5f;  // above the ship's waterline position
 constexpr float kNoLand = 10000;    // distanceToLand when no ray finds land
 constexpr float kCreep = 0.1f;      // m/s toward land below which a ship is only creeping
 constexpr float kTouching = 0.5f;   // m of clearance at which the hull is on the land
-constexpr float kMetresPerSecondToKmh = 3.6f;
 }  // namespace
 
 DamageManager::DamageManager() { DestroyInstance(); }
@@ -77,7 +77,7 @@ float DamageManager::CheckDirection(const engine::Vector3& origin, const engine:
   if (closing > kCreep) {
     // Still closing in once the control is cut: too fast for this land.
     if (share == 0) inputLimitation.shallowWaters = true;
-    if (clearance <= kTouching) ApplyDamage(damageForLandPerFrame * closing * kMetresPerSecondToKmh);
+    if (clearance <= kTouching) ApplyDamage(damageForLandPerFrame * closing * BoatEngine::kMetresPerSecondToKmh);
   }
   return share;
 }

@@ -8,10 +8,6 @@
 
 REGISTER_COMPONENT(ShipTrialsStage);
 
-namespace {
-constexpr float kWordColorScale = 255;  // hull words keep their colour unscaled
-}  // namespace
-
 void ShipTrialsStage::Fields(engine::FieldVisitor& v) { v.Field("ships", ships); }
 
 void ShipTrialsStage::Start() {
@@ -37,7 +33,8 @@ UpgradeVisual ShipTrialsStage::Livery(const TrialShip& trial, const BoatVisual& 
   const engine::Color& w = trial.wordColor;
   for (TextBodyProperties& text : livery.textBody) {
     text.word = trial.hullWord;
-    text.colorWord = {w.r * kWordColorScale, w.g * kWordColorScale, w.b * kWordColorScale, w.a * kWordColorScale};
+    constexpr float scale = TextBodyProperties::kWordColorScale;
+    text.colorWord = {w.r * scale, w.g * scale, w.b * scale, w.a * scale};
   }
   livery.currentFlag = trial.flag;
   return livery;

@@ -16,6 +16,7 @@ class TextLoaderManager {
   // row gives one.
   static std::string GetText(std::string_view stringId, bool upperCase);
   static std::string GetText(TextIds id, bool upperCase) { return GetText(EnumName(id), upperCase); }
+  static std::string Upper(TextIds id) { return GetText(id, true); }
 
   static SuportedLanguages GetCurrentLanguage() { return currentLanguage; }
   static void SetCurrentLanguage(SuportedLanguages language);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/math/Mathf.h"
 #include "engine/app/ScriptHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -29,7 +30,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kRadToDeg = 57.2957795f;
 // Full helm for this heading error; the turn rate is checked over this many seconds.
 constexpr float kFullHelmError = 25;
 constexpr float kTurnLead = 1.5f;
@@ -61,17 +61,16 @@ constexpr int kLookoutFrames = 10;
 constexpr float kBearAwayStep = 15;
 constexpr float kMaxBearAway = 75;
 
-float HeadingOf(Vector2 v) { return std::atan2(v.x, v.y) * kRadToDeg; }
+float HeadingOf(Vector2 v) { return std::atan2(v.x, v.y) * engine::Mathf::Rad2Deg; }
 float WrapAngle(float degrees) { return std::remainder(degrees, 360.0f); }
-Vector2 Flat(Vector3 v) { return {v.x, v.z}; }
+Vector2 XZ(Vector3 v) { return {v.x, v.z}; }
 Vector2 RightOf(Vector2 forward) { return {forward.y, -forward.x}; }
 // Turned by `degrees` to starboard (clockwise seen from above).
 Vector2 Rotated(Vector2 v, float degrees) {
-  const float r = degrees / kRadToDeg, c = std::cos(r), s = std::sin(r);
+  const float r = degrees / engine::Mathf::Rad2Deg, c = std::cos(r), s = std::sin(r);
   return {v.x * c + v.y * s, -v.x * s + v.y * c};
 }
 
-GameStatusTracker* Status() { return GameManager::Instance() ? GameManager::Instance()->GameStatus() : nullptr; }
 
 std::string CurrentPopup() {
   engine::GameObject* popup = AssetsLoaderManager::currentPopup.get();
@@ -141,7 +140,7 @@ bool ScriptPilot::Steer(const std::string& target, std::string& error) {
 
 // The nearest job this ship can take, tapped on its card; done once the board has gone.
 bool ScriptPilot::TakeJob(const std::string& place, std::string& error) {
-  GameStatusTracker* status = Status();
+  GameStatusTracker* status = GameManager::Status();
   const std::string popup = CurrentPopup();
   if (status && status->ActiveMission() && popup != "SelectMissionPopup") {
     jobTapped_ = false;
@@ -219,7 +218,7 @@ bool ScriptPilot::Begin(const std::string& target, LevelManager& level, std::str
 Vector2 ScriptPilot::Entry() const { return berth_.forward; }
 
 bool ScriptPilot::ReadBerth(LevelManager& level, std::string& error) {
-  GameStatusTracker* status = Status();
+  GameStatusTracker* status = GameManager::Status();
   const auto port = status ? ParseEnum<AllPorts>(status->GetDestinationPort()) : std::nullopt;
   if (!ReadPoint(level, port ? level.GetParkingTransform(*port) : nullptr)) {
     error = "no job with a destination berth";
@@ -229,7 +228,7 @@ bool ScriptPilot::ReadBerth(LevelManager& level, std::string& error) {
 }
 
 bool ScriptPilot::ReadBoard(LevelManager& level, std::string& error) {
-  GameStatusTracker* status = Status();
+  GameStatusTracker* status = GameManager::Status();
   const auto port = status ? ParseEnum<AllPorts>(status->GetCurrentPort()) : std::nullopt;
   PortsManager* ports = level.GetPortsManager();
   if (status && status->ActiveMission()) {
@@ -248,8 +247,8 @@ bool ScriptPilot::ReadPoint(LevelManager& level, engine::Transform* berth) {
   engine::Transform* map = level.GetMapTransform();
   if (!berth || !map) return false;
   const Vector3 at = map->InverseTransformPoint(berth->position());
-  berth_.position = Flat(at);
-  berth_.forward = glm::normalize(Flat(map->InverseTransformPoint(berth->position() + berth->forward()) - at));
+  berth_.position = XZ(at);
+  berth_.forward = glm::normalize(XZ(map->InverseTransformPoint(berth->position() + berth->forward()) - at));
   return true;
 }
 
@@ -259,8 +258,8 @@ ScriptPilot::Pose ScriptPilot::ReadPose(LevelManager& level) const {
   Pose pose;
   const Vector3 at = map ? map->InverseTransformPoint(ship->position()) : ship->position();
   const Vector3 ahead = map ? map->InverseTransformPoint(ship->position() + ship->forward()) : at + ship->forward();
-  pose.position = Flat(at);
-  pose.forward = glm::normalize(Flat(ahead - at));
+  pose.position = XZ(at);
+  pose.forward = glm::normalize(XZ(ahead - at));
   pose.speed = glm::dot(level.GetBoatVelocity(), ship->forward());
   return pose;
 }

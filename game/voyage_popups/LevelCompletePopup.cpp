@@ -28,9 +28,6 @@ namespace {
 
 constexpr int kMaxStars = 5;
 constexpr float kDayHour = 12;
-constexpr float kDimmed = 0.5f;
-
-std::string Upper(TextIds id) { return TextLoaderManager::GetText(id, true); }
 
 }  // namespace
 
@@ -86,13 +83,13 @@ void LevelCompletePopup::Start() {
 }
 
 void LevelCompletePopup::SetCaptions() {
-  SetText(missionCompleteText, Upper(TextIds::MissionComplete));
-  SetText(statisticsText, Upper(TextIds::Statistics));
-  SetText(creditsText, Upper(TextIds::Credits));
-  SetText(coinsText, Upper(TextIds::Coins));
-  SetText(xpPointsText, "XP " + Upper(TextIds::Points));
-  SetText(parkingQualityText, Upper(TextIds::ParkingQuality));
-  SetText(continueText, Upper(TextIds::Continue));
+  SetText(missionCompleteText, TextLoaderManager::Upper(TextIds::MissionComplete));
+  SetText(statisticsText, TextLoaderManager::Upper(TextIds::Statistics));
+  SetText(creditsText, TextLoaderManager::Upper(TextIds::Credits));
+  SetText(coinsText, TextLoaderManager::Upper(TextIds::Coins));
+  SetText(xpPointsText, "XP " + TextLoaderManager::Upper(TextIds::Points));
+  SetText(parkingQualityText, TextLoaderManager::Upper(TextIds::ParkingQuality));
+  SetText(continueText, TextLoaderManager::Upper(TextIds::Continue));
 }
 
 void LevelCompletePopup::ComputePrizes(LevelManager* level) {

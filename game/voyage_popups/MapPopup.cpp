@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Mathf.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -33,7 +34,6 @@ using engine::ui::RectTransform;
 
 namespace {
 
-constexpr float kRadToDeg = 57.29578f;
 constexpr float kStartZoom = 1.5f;
 // Room kept free on the chooser, in canvas units: from the screen's edges, around the
 // caption, legend and play button, and around each pin for its label.
@@ -328,7 +328,7 @@ void MapPopup::DrawLine() {
   pathPoints_ = {{from.x, from.y, 0}, {to.x, to.y, 0}};
   const Vector2 d{to.x - from.x, to.y - from.y};
   line->transform()->SetLocalPosition({(from.x + to.x) / 2, (from.y + to.y) / 2, 0});
-  line->transform()->SetLocalEulerAngles({0, 0, std::atan2(d.y, d.x) * kRadToDeg});
+  line->transform()->SetLocalEulerAngles({0, 0, std::atan2(d.y, d.x) * engine::Mathf::Rad2Deg});
   if (auto* rect = line->GetComponent<engine::ui::RectTransform>()) rect->SetSizeDelta({glm::length(d), lineWidth});
 }
 

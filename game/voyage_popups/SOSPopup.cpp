@@ -18,11 +18,11 @@
 #include "game/text/TextLoaderManager.h"
 #include "game/title/PopupTexts.h"
 #include "game/voyage/LevelManager.h"
+#include "game/screens/ScreenParts.h"
 
 REGISTER_COMPONENT(SOSPopup);
 
 namespace {
-constexpr float kDimmed = 0.5f;
 }
 
 void SOSPopup::Fields(engine::FieldVisitor& v) {

@@ -70,6 +70,7 @@ struct CustomColor {
 };
 
 struct TextBodyProperties {
+  static constexpr float kWordColorScale = 255;  // colorWord is kept in 0..255
   TextPosition textPosition = TextPosition::Body;
   std::string word;
   CustomColor colorWord;

@@ -44,6 +44,14 @@ class GLFixture : public EngineFixture, public testing::WithParamInterface<bool>
     drawing = window && engine::Renderer::Init(engine::RenderBackend::OpenGL);
   }
 
+  // A 2x2 picture of one opaque colour.
+  static std::shared_ptr<engine::Image> Solid(uint8_t r, uint8_t g, uint8_t b) {
+    auto image = std::make_shared<engine::Image>();
+    image->width = image->height = 2;
+    for (int i = 0; i < 4; ++i) image->pixels.insert(image->pixels.end(), {r, g, b, 255});
+    return image;
+  }
+
   // x, y from the top-left, as a player would point.
   static Rgb At(const engine::Image& image, int x, int y) {
     const uint8_t* p = &image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4];

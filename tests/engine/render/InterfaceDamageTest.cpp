@@ -13,7 +13,7 @@ using engine::PixelRect;
 
 namespace {
 
-constexpr int kWidth = 320, kHeight = 180;
+constexpr int kFrameWidth = 320, kFrameHeight = 180;
 
 std::shared_ptr<engine::Image> Picture() {
   auto image = std::make_shared<engine::Image>();
@@ -31,7 +31,7 @@ std::vector<PixelRect> Update(InterfaceDamage& damage, const DrawList2D& list) {
     visible.insert(visible.end(), list.indices.begin() + command.firstIndex,
                    list.indices.begin() + command.firstIndex + command.indexCount);
   }
-  return damage.Update(list, visible, ranges, kWidth, kHeight);
+  return damage.Update(list, visible, ranges, kFrameWidth, kFrameHeight);
 }
 
 bool Covers(const std::vector<PixelRect>& rects, const PixelRect& area) {
@@ -74,10 +74,10 @@ struct Scene {
 TEST(InterfaceDamage, TheFirstListIsWholeAndAnUnchangedOneIsEmpty) {
   InterfaceDamage damage;
   const Scene scene;
-  EXPECT_EQ(Update(damage, scene.Build()), (std::vector<PixelRect>{{0, 0, kWidth, kHeight}}));
+  EXPECT_EQ(Update(damage, scene.Build()), (std::vector<PixelRect>{{0, 0, kFrameWidth, kFrameHeight}}));
   EXPECT_TRUE(Update(damage, scene.Build()).empty());
   std::vector<uint32_t> visible;
-  EXPECT_EQ(damage.Update(DrawList2D{}, visible, {}, kWidth / 2, kHeight).size(), 1u);
+  EXPECT_EQ(damage.Update(DrawList2D{}, visible, {}, kFrameWidth / 2, kFrameHeight).size(), 1u);
 }
 
 // Each way a command can change dirties where it was and where it is now, and no more than
@@ -131,7 +131,7 @@ TEST(InterfaceDamage, ScatteredChangesMergeIntoAFewRectangles) {
     const int x = i % 4 * 80 + 5, y = i / 4 * 60 + 5;
     EXPECT_TRUE(Covers(changed, {x, y, x + 12, y + 10})) << i;
   }
-  EXPECT_LT(Area(changed), long(kWidth) * kHeight / 2);
+  EXPECT_LT(Area(changed), long(kFrameWidth) * kFrameHeight / 2);
 }
 
 // The picture is laid on only over tiles that hold something.
@@ -142,5 +142,6 @@ TEST(InterfaceDamage, CoveredTilesHoldEveryDrawnTriangleAndNoEmptyRow) {
   EXPECT_TRUE(Covers(tiles, {10, 10, 30, 30}));
   EXPECT_TRUE(Covers(tiles, {100, 50, 140, 90}));
   EXPECT_LT(Area(tiles), 10L * 32 * 32);
-  for (const PixelRect& r : tiles) EXPECT_FALSE(r.Overlaps({0, 128, kWidth, kHeight})) << "nothing drawn down there";
+  for (const PixelRect& r : tiles)
+    EXPECT_FALSE(r.Overlaps({0, 128, kFrameWidth, kFrameHeight})) << "nothing drawn down there";
 }

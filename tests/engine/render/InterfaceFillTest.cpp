@@ -8,13 +8,6 @@ using engine::Vertex2D;
 
 namespace {
 
-std::shared_ptr<engine::Image> Solid(uint8_t r, uint8_t g, uint8_t b) {
-  auto image = std::make_shared<engine::Image>();
-  image->width = image->height = 2;
-  for (int i = 0; i < 4; ++i) image->pixels.insert(image->pixels.end(), {r, g, b, 255});
-  return image;
-}
-
 // A quad from x0 to x1 over the whole height, its left corners with alpha `left`, its right ones `right`.
 void AddFade(DrawList2D& list, float x0, float x1, float left, float right,
              const std::shared_ptr<const engine::Image>& texture) {

@@ -15,13 +15,6 @@ using engine::Vector2;
 
 namespace {
 
-std::shared_ptr<Image> Solid(uint8_t r, uint8_t g, uint8_t b) {
-  auto image = std::make_shared<Image>();
-  image->width = image->height = 2;
-  for (int i = 0; i < 4; ++i) image->pixels.insert(image->pixels.end(), {r, g, b, 255});
-  return image;
-}
-
 class RenderTest : public GLFixture {
  protected:
   static SkyBackdrop* Backdrop() { return GameObject::Create("Backdrop")->AddComponent<SkyBackdrop>(); }

@@ -7,8 +7,9 @@
 using engine::DrawList2D;
 using engine::Vector2;
 using engine::ui::FillMethod;
-using engine::ui::Image;
 using engine::ui::SpriteLibrary;
+
+namespace ui = engine::ui;
 
 namespace {
 
@@ -22,28 +23,28 @@ class ImageTest : public UIFixture {
   }
   static size_t Triangles(const DrawList2D& list) { return list.indices.size() / 3; }
 
-  Image* image = nullptr;
+  ui::Image* image = nullptr;
 };
 
 TEST_F(ImageTest, EachKindBuildsItsTriangles) {
   struct Case {
     const char* what;
-    Image::Type type;
+    ui::Image::Type type;
     const char* sprite;
     FillMethod method;
     float amount;
     size_t triangles;
   };
   const Case cases[] = {
-      {"simple colour", Image::Type::Simple, "", FillMethod::Horizontal, 1, 2},
-      {"sliced", Image::Type::Sliced, kRounded, FillMethod::Horizontal, 1, 18},
-      {"sliced without a border", Image::Type::Sliced, "gen:gradient", FillMethod::Horizontal, 1, 2},
-      {"bar half full", Image::Type::Filled, "", FillMethod::Horizontal, 0.5f, 2},
-      {"bar empty", Image::Type::Filled, "", FillMethod::Vertical, 0, 0},
-      {"radial eighth", Image::Type::Filled, "", FillMethod::Radial360, 0.125f, 1},
-      {"radial quarter", Image::Type::Filled, "", FillMethod::Radial360, 0.25f, 2},
-      {"radial most", Image::Type::Filled, "", FillMethod::Radial360, 0.6f, 3},
-      {"radial full", Image::Type::Filled, "", FillMethod::Radial360, 1, 5},
+      {"simple colour", ui::Image::Type::Simple, "", FillMethod::Horizontal, 1, 2},
+      {"sliced", ui::Image::Type::Sliced, kRounded, FillMethod::Horizontal, 1, 18},
+      {"sliced without a border", ui::Image::Type::Sliced, "gen:gradient", FillMethod::Horizontal, 1, 2},
+      {"bar half full", ui::Image::Type::Filled, "", FillMethod::Horizontal, 0.5f, 2},
+      {"bar empty", ui::Image::Type::Filled, "", FillMethod::Vertical, 0, 0},
+      {"radial eighth", ui::Image::Type::Filled, "", FillMethod::Radial360, 0.125f, 1},
+      {"radial quarter", ui::Image::Type::Filled, "", FillMethod::Radial360, 0.25f, 2},
+      {"radial most", ui::Image::Type::Filled, "", FillMethod::Radial360, 0.6f, 3},
+      {"radial full", ui::Image::Type::Filled, "", FillMethod::Radial360, 1, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -56,7 +57,7 @@ TEST_F(ImageTest, EachKindBuildsItsTriangles) {
 }
 
 TEST_F(ImageTest, SlicedKeepsItsCornersAndStretchesTheMiddle) {
-  image->SetType(Image::Type::Sliced);
+  image->SetType(ui::Image::Type::Sliced);
   image->SetSprite(kRounded);
   const DrawList2D list = Draw();
   // Columns of the 9 slices on the screen: 760, 760+25, 1160-25, 1160.
@@ -68,7 +69,7 @@ TEST_F(ImageTest, SlicedKeepsItsCornersAndStretchesTheMiddle) {
 }
 
 TEST_F(ImageTest, FillsStartAtTheirOrigin) {
-  image->SetType(Image::Type::Filled);
+  image->SetType(ui::Image::Type::Filled);
   image->SetFillAmount(0.25f);
   image->SetFillMethod(FillMethod::Horizontal);
   image->SetFillOrigin(1);  // from the right

@@ -4,9 +4,10 @@
 
 using engine::DrawList2D;
 using engine::Vector2;
-using engine::ui::Image;
 using engine::ui::SpriteLibrary;
 using engine::ui::SpriteShape;
+
+namespace ui = engine::ui;
 
 namespace {
 
@@ -66,8 +67,8 @@ TEST_F(ImageTrimTest, SimpleImagesDrawOnlyWhereTheirSpriteHasInk) {
     SCOPED_TRACE(c.sprite);
     const auto sprite = SpriteLibrary::Load(c.sprite);
     ASSERT_TRUE(sprite);
-    Image* image = Box(canvas, c.sprite, sprite->size);
-    image->SetType(Image::Type::Simple);
+    ui::Image* image = Box(canvas, c.sprite, sprite->size);
+    image->SetType(ui::Image::Type::Simple);
     image->SetSprite(c.sprite);
     image->SetHollow(c.hollow);
     const DrawList2D list = Draw();
@@ -83,8 +84,8 @@ TEST_F(ImageTrimTest, SimpleImagesDrawOnlyWhereTheirSpriteHasInk) {
 
 // An outline's clear middle patch is left out of a 9-slice; a filled panel keeps it.
 TEST_F(ImageTrimTest, SlicedOutlinesSkipTheirClearMiddle) {
-  Image* image = Box(MakeCanvas(), "panel", {400, 200});
-  image->SetType(Image::Type::Sliced);
+  ui::Image* image = Box(MakeCanvas(), "panel", {400, 200});
+  image->SetType(ui::Image::Type::Sliced);
   image->SetSprite("gen:rounded?radius=24&border=3");
   EXPECT_EQ(Triangles(Draw()), 16u);
   image->SetSprite("gen:rounded?radius=24&border=0");

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr engine::Vector2 kCentre{960, 540};
+constexpr engine::Vector2 kFieldCentre{960, 540};
 
 class InputFieldTest : public UIFixture {
  protected:
@@ -51,7 +51,7 @@ TEST_F(InputFieldTest, TypingNeedsFocusAndShowsInTheText) {
   Type("ignored");
   EXPECT_EQ(field->text(), "");
   EXPECT_TRUE(placeholder->gameObject()->activeSelf());
-  Click(kCentre);
+  Click(kFieldCentre);
   EXPECT_TRUE(field->isFocused());
   Type("Ship");
   Type(" ahoy\n");  // a line break is not part of a one-line field
@@ -63,7 +63,7 @@ TEST_F(InputFieldTest, TypingNeedsFocusAndShowsInTheText) {
 
 TEST_F(InputFieldTest, TheLimitCountsCharactersNotBytes) {
   field->SetCharacterLimit(4);
-  Click(kCentre);
+  Click(kFieldCentre);
   Type("Çé");
   Type("ñüß€");
   EXPECT_EQ(field->text(), "Çéñü");
@@ -71,7 +71,7 @@ TEST_F(InputFieldTest, TheLimitCountsCharactersNotBytes) {
 }
 
 TEST_F(InputFieldTest, BackspaceRemovesWholeCharacters) {
-  Click(kCentre);
+  Click(kFieldCentre);
   Type("aé€");
   Press("Backspace");
   EXPECT_EQ(field->text(), "aé");
@@ -83,20 +83,20 @@ TEST_F(InputFieldTest, BackspaceRemovesWholeCharacters) {
 }
 
 TEST_F(InputFieldTest, ReturnOrAPressElsewhereEndsTheEdit) {
-  Click(kCentre);
+  Click(kFieldCentre);
   Type("North");
   Press("Return");
   EXPECT_FALSE(field->isFocused());
   Type("x");
-  Click(kCentre);
+  Click(kFieldCentre);
   Type("ern");
-  Click(kCentre + engine::Vector2(700, 0));
+  Click(kFieldCentre + engine::Vector2(700, 0));
   EXPECT_FALSE(field->isFocused());
   EXPECT_THAT(ended, ElementsAre("North", "Northern"));
 }
 
 TEST_F(InputFieldTest, ACaretBlinksAfterTheTextWhileFocused) {
-  Click(kCentre);
+  Click(kFieldCentre);
   Type("Sea");
   GameObject* caret = text->transform()->Find("Caret")->gameObject();
   int shown = 0;
