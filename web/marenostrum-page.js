@@ -85,4 +85,10 @@ var Module = {
     resumeAudioOnFirstTap();
   },
   onAbort: (what) => logLine('[web] The game stopped: ' + what),
+  onGameQuit: () => {
+    page.quit = true;
+    Module.canvas.style.visibility = 'hidden';
+    document.getElementById('fullscreen').style.display = 'none';
+    Module.setStatus('The game is closed and your voyage is saved. Reload the page to sail again.');
+  },
 };

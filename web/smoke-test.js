@@ -1,6 +1,7 @@
 // Plays the web build in headless Chromium as a player would: the title, New Game by
 // touch, a port on the chart and PLAY by mouse, the voyage, the main lever dragged full
-// ahead; a screenshot that shows something; then a reload finds the save still there.
+// ahead; a screenshot that shows something; a smaller window that the lever still answers
+// in; a reload that finds the save still there; and quitting from the title.
 //   node web/smoke-test.js URL OUT_DIR   (playwright-core on NODE_PATH)
 'use strict';
 const fs = require('fs');
@@ -116,6 +117,24 @@ async function main() {
     if (bytes < 40000) throw new Error(`the voyage screenshot looks empty (${bytes} bytes): ${shot}`);
     step(`screenshot ${shot} (${bytes} bytes)`);
 
+    // A window made smaller (or a phone turned): the canvas follows, and the lever, laid
+    // out again for the new size, still answers a drag back to stop.
+    const small = { width: 640, height: 360 };
+    await page.setViewportSize(small);
+    await page.waitForFunction(([w, h]) => Module.canvas.width === w && Module.canvas.height === h,
+                               [small.width, small.height], { timeout: kLimit, polling: 250 })
+      .catch(() => { throw new Error('the canvas did not follow the window to 640x360'); });
+    const top = await controlPoint(page, 'slider', 'MainEngine', 1);
+    const middle = await controlPoint(page, 'slider', 'MainEngine', 0);
+    await page.mouse.move(top.x, top.y);
+    await page.mouse.down();
+    await page.mouse.move(middle.x, middle.y, { steps: 8 });
+    await page.mouse.up();
+    await page.waitForFunction(() => Math.abs(Module._mn_slider_value(allocateUTF8OnStack('MainEngine'))) < 0.05,
+                               null, { timeout: kLimit, polling: 250 })
+      .catch(() => { throw new Error('after the resize the main lever did not follow a drag to stop'); });
+    step('resized: the lever follows a drag back to stop');
+
     await page.waitForFunction(() => window.marenostrum.savesStored > 0, null, { timeout: kLimit });
     const before = await savedFiles(page);
     if (!before.Player) throw new Error(`no Player save after the voyage started: ${Object.keys(before)}`);
@@ -124,6 +143,19 @@ async function main() {
     const after = await savedFiles(page);
     if (after.Player !== before.Player) throw new Error('the Player save did not come back after a reload');
     step('save kept across a reload');
+
+    // Quitting from the title cannot close the tab: the game stops and the page says so.
+    const exit = await controlPoint(page, 'button', 'ExitButton');
+    await page.mouse.click(exit.x, exit.y);
+    await waitForScreen(page, 'TitleScreenInterface', 'ExitPopup');
+    const yes = await controlPoint(page, 'button', 'YesButton');
+    await page.mouse.click(yes.x, yes.y);
+    await page.waitForFunction(
+        () => window.marenostrum.quit && getComputedStyle(document.getElementById('status')).display !== 'none',
+        null, { timeout: kLimit, polling: 250 })
+      .catch(() => { throw new Error('Yes on the exit question did not stop the game'); });
+    await page.screenshot({ path: path.join(outDir, 'web-quit.png') });
+    step('quit: the game stopped and the page says so');
     console.log('web smoke test passed');
   } catch (e) {
     await page.screenshot({ path: path.join(outDir, 'web-failure.png') }).catch(() => {});

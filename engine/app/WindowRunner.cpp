@@ -52,12 +52,26 @@ class Frames {
 };
 
 #ifdef __EMSCRIPTEN__
+// A page cannot close its own tab: quitting stops the frames, shuts the game down as the
+// desktop does (saves land), and lets the page say so.
+void StopOnTheWeb() {
+  emscripten_cancel_main_loop();
+  GameLoop::Shutdown();
+  Renderer::Shutdown();
+  EM_ASM(if (Module.onGameQuit) Module.onGameQuit(););
+}
+
 // The browser owns the loop: a frame per animation frame, and this call never returns,
 // so what the frames use stays alive for as long as the page.
 void Play(Frames& frames, int) {
   static Frames* playing = &frames;
   static float delta = 1.0f / kDefaultFrameRate;
-  emscripten_set_main_loop([] { delta = playing->Show(delta); }, 0, true);
+  emscripten_set_main_loop(
+      [] {
+        if (Application::quitRequested()) return StopOnTheWeb();
+        delta = playing->Show(delta);
+      },
+      0, true);
 }
 #else
 void Play(Frames& frames, int count) {
