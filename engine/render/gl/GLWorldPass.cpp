@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
+#include "engine/platform/Screen.h"
 #include "engine/render/SkyExtent.h"
 #include "engine/render/gl/GLWorldShaders.h"
 
@@ -17,6 +18,19 @@ void SetVector(GLint location, const Color& c) { glUniform3f(location, c.r, c.g,
 
 // Rays this steeply down (a sine) meet the sea within a few eye heights: the sky never shows there.
 constexpr float kSkyHiddenBelow = 0.3f;
+
+// Fainter stars than this would not change a pixel.
+constexpr float kStarsShowAbove = 0.004f;
+
+// Pixels are lit one by one at the richest quality levels; below, where fill rate is
+// short, the directional lights (the leading ones of a draw's list) are worked out at
+// the vertices and the pixels interpolate. -1: none at the vertices.
+int VertexLights(const std::vector<const LightData*>& lights) {
+  if (QualitySettings::GetQualityLevel() >= 2) return -1;
+  int directional = 0;
+  while (directional < int(lights.size()) && lights[size_t(directional)]->type == LightType::Directional) ++directional;
+  return directional;
+}
 
 float FogModeNumber() {
   if (!RenderSettings::fog) return 0;
@@ -32,16 +46,17 @@ GLWorldPass::GLWorldPass(GLDialect dialect)
              *Shader::Find("Water")),
       simpleWater_("simple water", dialect, GLWorldShaders::WaterVertex(false), GLWorldShaders::WaterFragment(false),
                    *Shader::Find("Water")),
-      sky_("skybox", dialect, GLWorldShaders::SkyVertex(), GLWorldShaders::SkyFragment(), *Shader::Find("Skybox")) {
-  Lit(1);  // the sun alone: the case every scene has, and the proof the lit source compiles
+      sky_("skybox", dialect, GLWorldShaders::SkyVertex(), GLWorldShaders::SkyFragment(false), *Shader::Find("Skybox")) {
+  // The sun alone: the case every scene has, and the proof the lit source compiles.
+  const LightData sun;
+  litCompiles_ = Lit(1, VertexLights({&sun})).valid();
   glGenVertexArrays(1, &skyVao_);
-  skyBottom_ = sky_.Uniform("uSkyBottom");
 }
 
 GLWorldPass::~GLWorldPass() { glDeleteVertexArrays(1, &skyVao_); }
 
 bool GLWorldPass::valid() const {
-  return lit_[1]->valid() && unlit_.valid() && water_.valid() && simpleWater_.valid() && sky_.valid();
+  return litCompiles_ && unlit_.valid() && water_.valid() && simpleWater_.valid() && sky_.valid();
 }
 
 void GLWorldPass::Draw(const Camera& camera, const RenderList& list, bool first, int width, int height,
@@ -87,19 +102,30 @@ void GLWorldPass::Clear(const Camera& camera, bool first) const {
   }
 }
 
-const GLMaterialProgram& GLWorldPass::Lit(int lights) {
-  std::unique_ptr<GLMaterialProgram>& program = lit_[size_t(std::clamp(lights, 0, Light::kMaxPerDraw))];
+const GLMaterialProgram& GLWorldPass::Lit(int lights, int vertexLights) {
+  lights = std::clamp(lights, 0, Light::kMaxPerDraw);
+  std::unique_ptr<GLMaterialProgram>& program = lit_[{lights, vertexLights}];
   if (!program)
-    program = std::make_unique<GLMaterialProgram>("lit " + std::to_string(lights), dialect_, GLWorldShaders::MeshVertex(),
-                                                  GLWorldShaders::LitFragment(lights), Shader::Lit());
+    program = std::make_unique<GLMaterialProgram>(
+        "lit " + std::to_string(lights) + " (" + std::to_string(vertexLights) + " at the vertices)", dialect_,
+        GLWorldShaders::LitVertex(lights, vertexLights), GLWorldShaders::LitFragment(lights, vertexLights),
+        Shader::Lit());
   return *program;
 }
 
-const GLMaterialProgram& GLWorldPass::ProgramFor(const Material& material, int lights) {
+const GLMaterialProgram& GLWorldPass::Sky(bool starry) {
+  if (!starry) return sky_;
+  if (!starrySky_)
+    starrySky_ = std::make_unique<GLMaterialProgram>("starry skybox", dialect_, GLWorldShaders::SkyVertex(),
+                                                     GLWorldShaders::SkyFragment(true), *Shader::Find("Skybox"));
+  return *starrySky_;
+}
+
+const GLMaterialProgram& GLWorldPass::ProgramFor(const Material& material,
+                                                 const std::vector<const LightData*>& lights) {
   const Shader& shader = material.shader();
-  if (shader.name == "Lit") return Lit(lights);
+  if (shader.name == "Lit") return Lit(int(lights.size()), VertexLights(lights));
   if (shader.name == "Water") return material.IsKeywordEnabled(kSimpleWater) ? simpleWater_ : water_;
-  if (shader.name == "Skybox") return sky_;
   return unlit_;
 }
 
@@ -123,12 +149,14 @@ void GLWorldPass::SetFrameUniforms(const GLMaterialProgram& program, const Frame
 }
 
 void GLWorldPass::DrawSky(const Frame& frame, RenderStats& stats) {
-  if (!sky_.valid()) return;
-  sky_.Use();
-  current_ = &sky_;
-  SetFrameUniforms(sky_, frame);
-  sky_.SetMaterial(*frame.list->sky, textures_);
-  glUniform1f(skyBottom_, SkyBottom(glm::inverse(frame.list->viewProjection), kSkyHiddenBelow));
+  const Material& material = *frame.list->sky;
+  const GLMaterialProgram& sky = Sky(material.GetColor("_StarColor").a > kStarsShowAbove);
+  if (!sky.valid()) return;
+  sky.Use();
+  current_ = &sky;
+  SetFrameUniforms(sky, frame);
+  sky.SetMaterial(material, textures_);
+  glUniform1f(sky.Uniform("uSkyBottom"), SkyBottom(glm::inverse(frame.list->viewProjection), kSkyHiddenBelow));
   glDepthMask(GL_FALSE);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -175,10 +203,11 @@ void GLWorldPass::SetLights(const GLMaterialProgram& program, const std::vector<
 
 void GLWorldPass::DrawItem(const Frame& frame, const engine::DrawItem& item, RenderStats& stats) {
   const Material& material = *item.material;
+  if (material.shader().name == "Skybox") return;  // the sky is drawn behind everything, not as a mesh
   const bool lit = material.shader().name == "Lit";
   const std::vector<const LightData*> lights = lit ? frame.list->LightsFor(item) : std::vector<const LightData*>{};
-  const GLMaterialProgram& program = ProgramFor(material, int(lights.size()));
-  if (!program.valid() || &program == &sky_) return;
+  const GLMaterialProgram& program = ProgramFor(material, lights);
+  if (!program.valid()) return;
   if (current_ != &program) {
     program.Use();
     current_ = &program;

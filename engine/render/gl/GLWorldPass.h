@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/render/gl/GLApi.h"
 
-#include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -41,9 +41,12 @@ class GLWorldPass {
   void Clear(const Camera& camera, bool first) const;
   void DrawSky(const Frame& frame, RenderStats& stats);
   void DrawItem(const Frame& frame, const engine::DrawItem& item, RenderStats& stats);
-  const GLMaterialProgram& ProgramFor(const Material& material, int lights);
-  // The lit program for that many lights, compiled the first time a draw needs it.
-  const GLMaterialProgram& Lit(int lights);
+  const GLMaterialProgram& ProgramFor(const Material& material, const std::vector<const LightData*>& lights);
+  // The lit program for that many lights, the first `vertexLights` of them worked out at
+  // the vertices (below 0: all per pixel), compiled the first time a draw needs it.
+  const GLMaterialProgram& Lit(int lights, int vertexLights);
+  // The day's sky, or the night's with stars, compiled when first needed.
+  const GLMaterialProgram& Sky(bool starry);
   void SetFrameUniforms(const GLMaterialProgram& program, const Frame& frame) const;
   static void SetLights(const GLMaterialProgram& program, const std::vector<const LightData*>& lights);
   static void SetBlend(const Material& material);
@@ -51,10 +54,11 @@ class GLWorldPass {
   GLDialect dialect_;
   GLMeshCache meshes_;
   GLTextureCache textures_{GLTextureCache::Use::World};
-  std::array<std::unique_ptr<GLMaterialProgram>, Light::kMaxPerDraw + 1> lit_;
+  std::map<std::pair<int, int>, std::unique_ptr<GLMaterialProgram>> lit_;  // by lights and vertex lights
   GLMaterialProgram unlit_, water_, simpleWater_, sky_;
+  std::unique_ptr<GLMaterialProgram> starrySky_;
   GLuint skyVao_ = 0;
-  GLint skyBottom_ = -1;
+  bool litCompiles_ = false;
   const GLMaterialProgram* current_ = nullptr;
 };
 

@@ -31,60 +31,97 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef VERTEX_LIGHTING
+out vec3 vFront;     // ambient and the vertex lights on the front face
+out vec3 vBack;      // and on the back, for two-sided materials
+out vec3 vSpecular;
+#endif
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv;
   vColor = aColor;
+#ifdef VERTEX_LIGHTING
+  vec3 n = normalize(vNormal);
+  vec3 toEye = normalize(uCameraPos - vWorld);
+  vec3 backSpecular = vec3(0.0);
+  vFront = uAmbient;
+  vBack = uAmbient;
+  vSpecular = vec3(0.0);
+#if VERTEX_LIGHTS > 0
+  for (int i = 0; i < VERTEX_LIGHTS; ++i) {
+    addLight(i, vWorld, n, toEye, vFront, vSpecular);
+    addLight(i, vWorld, -n, toEye, vBack, backSpecular);
+  }
+#endif
+#endif
   gl_Position = uViewProj * world;
 }
 )";
 
-const char* kLit = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D _MainTex;
-uniform sampler2D _EmissionMap;
-uniform vec4 _Color;
-uniform vec4 _SpecColor;
-uniform float _Shininess;
-uniform float _Emission;
-uniform vec4 _EmisColor;
-uniform float _MKGlowTexStrength;
+// One light's diffuse and specular share on a surface, for either stage.
+const char* kLighting = R"(
 uniform vec3 uAmbient;
+uniform float _Shininess;
 #if LIGHT_COUNT > 0
 uniform vec4 uLightPos[LIGHT_COUNT];     // w: 0 directional, 1 point, 2 spot
 uniform vec4 uLightDir[LIGHT_COUNT];
 uniform vec4 uLightColor[LIGHT_COUNT];
 uniform vec4 uLightParams[LIGHT_COUNT];  // range, cosine of the cone's edge, cosine where it is full
+void addLight(int i, vec3 world, vec3 n, vec3 toEye, inout vec3 diffuse, inout vec3 specular) {
+  vec3 l = -uLightDir[i].xyz;
+  float reach = 1.0;
+  if (uLightPos[i].w > 0.5) {
+    vec3 toLight = uLightPos[i].xyz - world;
+    float d = length(toLight);
+    l = toLight / max(d, 1e-4);
+    float fade = clamp(1.0 - d / uLightParams[i].x, 0.0, 1.0);
+    reach = fade * fade;
+    if (uLightPos[i].w > 1.5) reach *= smoothstep(uLightParams[i].y, uLightParams[i].z, dot(-l, uLightDir[i].xyz));
+  }
+  float lambert = max(dot(n, l), 0.0);
+  diffuse += uLightColor[i].rgb * lambert * reach;
+  if (lambert > 0.0) specular += uLightColor[i].rgb * pow(max(dot(n, normalize(l + toEye)), 0.0), _Shininess) * reach;
+}
 #endif
+)";
+
+// Every light per pixel; or, with VERTEX_LIGHTING, the first VERTEX_LIGHTS (the
+// directional ones, even across a flat face) worked out at the vertices, and only the
+// lamps, whose pools of light a big face's corners would miss, per pixel. The fog is
+// per pixel either way: the corners of a big face can lie far deeper in it.
+const char* kLit = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+#ifdef VERTEX_LIGHTING
+in vec3 vFront;
+in vec3 vBack;
+in vec3 vSpecular;
+#endif
+uniform sampler2D _MainTex;
+uniform sampler2D _EmissionMap;
+uniform vec4 _Color;
+uniform vec4 _SpecColor;
+uniform float _Emission;
+uniform vec4 _EmisColor;
+uniform float _MKGlowTexStrength;
 out vec4 fragColor;
 void main() {
   vec3 albedo = texture(_MainTex, vUv).rgb * _Color.rgb * vColor.rgb;
-  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-  vec3 toEye = normalize(uCameraPos - vWorld);
+#ifdef VERTEX_LIGHTING
+  vec3 diffuse = gl_FrontFacing ? vFront : vBack;
+  vec3 specular = gl_FrontFacing ? vSpecular : vec3(0.0);
+#else
   vec3 diffuse = uAmbient;
   vec3 specular = vec3(0.0);
-#if LIGHT_COUNT > 0
-  for (int i = 0; i < LIGHT_COUNT; ++i) {
-    vec3 l = -uLightDir[i].xyz;
-    float reach = 1.0;
-    if (uLightPos[i].w > 0.5) {
-      vec3 toLight = uLightPos[i].xyz - vWorld;
-      float d = length(toLight);
-      l = toLight / max(d, 1e-4);
-      float fade = clamp(1.0 - d / uLightParams[i].x, 0.0, 1.0);
-      reach = fade * fade;
-      if (uLightPos[i].w > 1.5) reach *= smoothstep(uLightParams[i].y, uLightParams[i].z, dot(-l, uLightDir[i].xyz));
-    }
-    float lambert = max(dot(n, l), 0.0);
-    diffuse += uLightColor[i].rgb * lambert * reach;
-    if (lambert > 0.0)
-      specular += uLightColor[i].rgb * pow(max(dot(n, normalize(l + toEye)), 0.0), _Shininess) * reach;
-  }
+#endif
+#if LIGHT_COUNT > VERTEX_LIGHTS
+  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+  vec3 toEye = normalize(uCameraPos - vWorld);
+  for (int i = VERTEX_LIGHTS; i < LIGHT_COUNT; ++i) addLight(i, vWorld, n, toEye, diffuse, specular);
 #endif
   // The glow (lit windows at night) shows where the emission map and the vertex alpha allow.
   vec3 glowMask = texture(_EmissionMap, vUv).rgb * vColor.a;
@@ -290,7 +327,9 @@ void main() {
   float c2 = cosSun * cosSun, c4 = c2 * c2, c12 = c4 * c4 * c4;
   float halo = c12 * 0.22 + exp2(log2(max(cosSun, 1e-6)) * 200.0) * 0.35;
   c += _SunTint.rgb * (halo + disc * 1.6) * smoothstep(-0.04, 0.02, d.y);
-  if (_StarColor.a > 0.004) c += _StarColor.rgb * _StarColor.a * stars(d) * smoothstep(0.02, 0.2, d.y);
+#ifdef STARS
+  c += _StarColor.rgb * _StarColor.a * stars(d) * smoothstep(0.02, 0.2, d.y);
+#endif
   c = mix(c, uFogColor, overcast() * (1.0 - 0.35 * smoothstep(0.0, 0.8, d.y)));
   c += (hash(gl_FragCoord.xy) - 0.5) / 255.0;  // dither away the banding of slow gradients
   fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
@@ -304,11 +343,23 @@ std::string Fragment(const char* body, bool fog) {
 // Vertex stages share uniforms with fragment stages, which must agree on precision.
 std::string Vertex(const char* body) { return std::string("precision highp float;\n") + body; }
 
+// Both stages of a lit program agree on the lights and on where each is worked out.
+std::string LitDefines(int lights, int vertexLights) {
+  std::string defines = "#define LIGHT_COUNT " + std::to_string(lights) + "\n";
+  if (vertexLights < 0) return defines + "#define VERTEX_LIGHTS 0\n";
+  return defines + "#define VERTEX_LIGHTING\n#define VERTEX_LIGHTS " + std::to_string(vertexLights) + "\n";
+}
+
 }  // namespace
 
 std::string GLWorldShaders::MeshVertex() { return Vertex(kMeshVertex); }
-std::string GLWorldShaders::LitFragment(int lights) {
-  return "#define LIGHT_COUNT " + std::to_string(lights) + "\n" + Fragment(kLit, true);
+
+std::string GLWorldShaders::LitVertex(int lights, int vertexLights) {
+  if (vertexLights < 0) return MeshVertex();
+  return LitDefines(lights, vertexLights) + Vertex((std::string(kFog) + kLighting + kMeshVertex).c_str());
+}
+std::string GLWorldShaders::LitFragment(int lights, int vertexLights) {
+  return LitDefines(lights, vertexLights) + Fragment((std::string(kLighting) + kLit).c_str(), true);
 }
 std::string GLWorldShaders::UnlitFragment() { return Fragment(kUnlit, true); }
 std::string GLWorldShaders::WaterVertex(bool ripples) {
@@ -320,6 +371,8 @@ std::string GLWorldShaders::WaterFragment(bool ripples) {
   return Fragment((std::string(kSeaShading) + kWaterFragment).c_str(), true);
 }
 std::string GLWorldShaders::SkyVertex() { return Vertex(kSkyVertex); }
-std::string GLWorldShaders::SkyFragment() { return Fragment(kSkyFragment, true); }
+std::string GLWorldShaders::SkyFragment(bool stars) {
+  return (stars ? "#define STARS\n" : "") + Fragment(kSkyFragment, true);
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
@@ -94,6 +95,50 @@ TEST_P(SceneRenderTest, ALitRedBoxOnAGreyPlaneIsBrighterOnItsSunnySide) {
   EXPECT_EQ(Renderer::stats().drawCalls, 2);
 }
 
+// Below the richest quality the sun is worked out at the vertices: a flat face looks the
+// same, a lamp's pool of light and the fog on a big face still show, and the back of a
+// two-sided face is lit from its own side.
+TEST_P(SceneRenderTest, CheaperQualityLevelsLightAndFogAlmostAsTheRichestDoes) {
+  RenderSettings::ambientLight = {0.15f, 0.15f, 0.15f};
+  RenderSettings::fog = true;
+  RenderSettings::fogColor = {0.2f, 0.3f, 0.9f};
+  RenderSettings::fogStartDistance = 4;
+  RenderSettings::fogEndDistance = 30;
+  Sun({1, -0.5f, 0.2f});
+  Shape("gen:box", {0, 0.5f, 0}, {0.9f, 0.1f, 0.1f});
+  Shape("gen:plane?size=20", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+  MeshRenderer* sheet = Shape("gen:plane?size=2", {-2, 1.5f, 2}, {0.2f, 0.8f, 0.2f});
+  sheet->transform()->SetEulerAngles({180, 0, 0});  // its back faces up, towards the sun and the camera
+  sheet->material()->SetFloat("_Cull", 0);
+  GameObject* lamp = GameObject::Create("Lamp");
+  lamp->transform()->SetPosition({3, 0.6f, -3});
+  auto* light = lamp->AddComponent<engine::Light>();
+  light->type = engine::LightType::Point;
+  light->range = 2;
+  light->color = {1, 0.9f, 0.2f};
+  light->intensity = 2;
+  Camera* camera = CameraAt({-4, 3, -6}, {0, 0.5f, 0});
+
+  const Vector3 sunny{-0.5f, 0.5f, 0.1f}, shaded{0.1f, 0.5f, -0.5f}, pool{3, 0, -3}, far{2, 0, 6}, back{-2, 1.5f, 2};
+  std::vector<Rgb> seen[2];
+  for (int level : {2, 1}) {
+    engine::QualitySettings::SetQualityLevel(level);
+    const auto frame = Frame();
+    ASSERT_TRUE(frame) << Errors();
+    for (const Vector3& point : {sunny, shaded, pool, far, back}) seen[level - 1].push_back(Seen(*frame, *camera, point));
+  }
+  engine::QualitySettings::SetQualityLevel(1);
+  const char* names[] = {"sunny side", "shaded side", "lamp's pool", "fogged plane", "two-sided back"};
+  for (size_t i = 0; i < seen[0].size(); ++i) {
+    const Rgb cheap = seen[0][i], rich = seen[1][i];
+    EXPECT_TRUE(std::abs(cheap.r - rich.r) <= 12 && std::abs(cheap.g - rich.g) <= 12 && std::abs(cheap.b - rich.b) <= 12)
+        << names[i] << ": " << cheap << " against " << rich;
+  }
+  const Rgb pooled = seen[0][2];
+  EXPECT_GT(pooled.r, Seen(*Frame(), *camera, {1, 0, -3}).r + 40) << "the lamp lights the plane between its corners";
+  EXPECT_GT(seen[0][4].g, seen[0][4].r + 60) << "the sun on the sheet's back";
+}
+
 TEST_P(SceneRenderTest, FogTurnsFarThingsToItsColour) {
   struct Case {
     bool fog;
@@ -157,6 +202,25 @@ TEST_P(SceneRenderTest, WaterIsBlueNearbyAndTakesTheHorizonColourFarOff) {
   EXPECT_TRUE(far.r > far.g + 60 && far.r > far.b) << far;
   const Rgb sky = At(*frame, kWidth / 2, 4);
   EXPECT_TRUE(sky.b > 150 && sky.b > sky.r + 40) << "the default sky above: " << sky;
+}
+
+// Stars are drawn only when the sky's star colour shows: by day the sky has none to cost.
+TEST_P(SceneRenderTest, TheNightSkyHasStarsAndTheDaySkyNone) {
+  RenderSettings::skybox = std::make_shared<engine::Material>("Skybox");
+  Camera* camera = CameraAt({0, 0, 0}, {0, 1, 1});
+  camera->clearFlags = CameraClearFlags::Skybox;
+  for (float stars : {0.0f, 1.0f}) {
+    RenderSettings::skybox->SetColor("_StarColor", {1, 1, 1, stars});
+    const auto frame = Frame();
+    ASSERT_TRUE(frame);
+    int bright = 0;
+    for (int y = 0; y < kHeight / 2; ++y)
+      for (int x = 1; x < kWidth; ++x) bright += At(*frame, x, y).luma() > At(*frame, x - 1, y).luma() + 40;
+    if (stars == 0)
+      EXPECT_EQ(bright, 0);
+    else
+      EXPECT_GT(bright, 20);
+  }
 }
 
 TEST_P(SceneRenderTest, EmissionSetByNameLightsUpAnUnlitScene) {
