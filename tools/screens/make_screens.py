@@ -62,9 +62,11 @@ def title_screen():
         "newGameUpButton": "Primary/NewGameButton",
         "newGameDownButton": "Secondary/NewGameButton",
         "continueButton": "Primary/ContinueButton"}], [
-        node("TopShade", rect((0, 1), (1, 1), pivot=(0.5, 1), size=(0, 300)),
+        # Only as deep as the buttons they darken: the interface's picture is laid over every
+        # frame wherever it holds anything, and these are most of its area.
+        node("TopShade", rect((0, 1), (1, 1), pivot=(0.5, 1), size=(0, 210)),
              [image("gen:gradient?from=#071526B0&to=#07152600&dir=vertical&size=256", WHITE, "Simple")]),
-        node("BottomShade", rect((0, 0), (1, 0), pivot=(0.5, 0), size=(0, 520)),
+        node("BottomShade", rect((0, 0), (1, 0), pivot=(0.5, 0), size=(0, 380)),
              [image("gen:gradient?from=#07152600&to=#071526D0&dir=vertical&size=256", WHITE, "Simple")]),
         title_block(), primary, secondary, tools, exit_button,
     ])
