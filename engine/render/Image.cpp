@@ -32,15 +32,9 @@ std::shared_ptr<Image> Image::Decode(const std::vector<uint8_t>& bytes, std::str
 }
 
 std::shared_ptr<Image> Image::Open(std::vector<uint8_t> bytes, std::string* error) {
-  if (!Sized(bytes, error)) return nullptr;
-  int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels) || w <= 0 || h <= 0) {
-    if (error) *error = stbi_failure_reason();
-    return nullptr;
-  }
-  auto image = std::make_shared<Image>();
-  image->width = w;
-  image->height = h;
+  auto image = Decode(bytes, error);
+  if (!image) return nullptr;
+  image->decoded.swap(image->pixels);
   image->encoded = std::move(bytes);
   image->encoded.shrink_to_fit();  // a file read in pieces may hold far more than its size
   return image;
@@ -48,9 +42,11 @@ std::shared_ptr<Image> Image::Open(std::vector<uint8_t> bytes, std::string* erro
 
 bool Image::WithPixels(const std::function<void(const uint8_t* rows)>& use) const {
   if (width <= 0 || height <= 0) return false;
-  if (encoded.empty() || !pixels.empty()) {
-    if (pixels.size() < size_t(width) * size_t(height) * size_t(channels)) return false;
-    use(pixels.data());
+  const size_t size = size_t(width) * size_t(height) * size_t(channels);
+  if (encoded.empty() || !pixels.empty() || !decoded.empty()) {
+    const std::vector<uint8_t>& rows = pixels.empty() ? decoded : pixels;
+    if (rows.size() < size) return false;
+    use(rows.data());
     return true;
   }
   int w = 0, h = 0, c = 0;

@@ -7,7 +7,7 @@
 namespace engine {
 
 // Pictures for materials by resource path ("Textures/Sails", "FlagsTextures/Tarvik"),
-// read once and shared (kept as their files' bytes until drawn), plus generated ones: "gen:white", "gen:softcircle" (a
+// decoded once and shared (their rows let go once uploaded), plus generated ones: "gen:white", "gen:softcircle" (a
 // round blob fading to its edge, for particles).
 class TextureLoader {
  public:

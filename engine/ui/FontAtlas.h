@@ -11,7 +11,8 @@ class Font;
 
 // The glyph pictures of one font at one pixel size, packed in rows into a white
 // picture whose alpha (its one channel) is the glyph coverage. Glyphs are baked on
-// first use (the Latin range with the first, so a face unused at a size costs nothing). New glyphs in a picture already handed out bump its
+// first use: at text sizes the Latin range with the first, into a picture just tall
+// enough; a face unused at a size costs nothing. New glyphs in a picture already handed out bump its
 // revision so the renderer uploads it again; growing the picture makes a new one.
 class FontAtlas {
  public:
@@ -29,7 +30,16 @@ class FontAtlas {
   int pixelSize() const { return pixelSize_; }
 
  private:
+  // Glyphs go in rows left to right, a pixel apart.
+  struct Pen {
+    int x = 1, y = 1, rowHeight = 0;
+    // Where a box goes next in rows `rowWidth` wide; moves past it.
+    Vector2 Place(int width, int height, int rowWidth);
+  };
+
   void Prepare();
+  // The glyph's bitmap size in pixels at this size (and its offset from the pen).
+  Vector2 Box(char32_t code, Vector2* offset = nullptr) const;
   const Glyph* Bake(char32_t code);
   bool Reserve(int width, int height, Vector2& position);
   void MakeWritable(int height);
@@ -39,7 +49,7 @@ class FontAtlas {
   std::shared_ptr<Picture> image_;
   bool handedOut_ = false;
   bool reportedFull_ = false;
-  int penX_ = 1, penY_ = 1, rowHeight_ = 0;
+  Pen pen_;
   std::unordered_map<char32_t, Glyph> glyphs_;
 };
 

@@ -85,6 +85,7 @@ void GLTextureCache::Upload(Entry& entry, const Image& image) {
     return;
   }
   if (use_ == Use::World) glGenerateMipmap(GL_TEXTURE_2D);
+  image.LetDecodedGo();
 }
 
 GLuint GLTextureCache::Get(const std::shared_ptr<const Image>& image) {

@@ -9,8 +9,8 @@
 namespace engine {
 
 // GL textures for pictures, uploaded once per picture (and again when its revision
-// changes) and freed once nobody holds the picture; a picture kept as its file's bytes
-// is decoded for the upload alone. The interface's are sampled as
+// changes) and freed once nobody holds the picture; a picture opened from a file lets
+// its decoded rows go once uploaded. The interface's are sampled as
 // they are; the 3-D stage's repeat and get mipmaps, as they are seen from afar.
 class GLTextureCache {
  public:

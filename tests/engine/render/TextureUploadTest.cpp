@@ -33,31 +33,29 @@ class TextureUploadTest : public GLFixture {
 
 INSTANTIATE_GL_CONTEXTS(TextureUploadTest);
 
-TEST_P(TextureUploadTest, APictureKeptAsItsFileDrawsAsDecodedAndAgainOnANewRenderer) {
+TEST_P(TextureUploadTest, AnOpenedFileLetsItsRowsGoOnceUploadedAndDrawsAgainOnANewRenderer) {
   const auto picture = Image::Open(PngOf(250, 120, 10));
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->width, 4);
-  EXPECT_TRUE(picture->pixels.empty()) << "only the file's bytes are kept";
+  EXPECT_TRUE(picture->pixels.empty());
   for (int renderer = 0; renderer < 2; ++renderer) {
     const Rgb seen = Drawn(picture);
     EXPECT_TRUE(seen.r == 250 && seen.g == 120 && seen.b == 10) << seen << " on renderer " << renderer;
-    engine::Renderer::Shutdown();  // a restarted renderer uploads the picture again
+    EXPECT_TRUE(picture->decoded.empty()) << "the GPU holds the only decoded copy";
+    engine::Renderer::Shutdown();  // a restarted renderer decodes the file's bytes again
     ASSERT_TRUE(engine::Renderer::Init(engine::RenderBackend::OpenGL));
   }
   EXPECT_EQ(Errors(), "");
 }
 
-TEST_P(TextureUploadTest, BrokenFilesFailAtOpeningOrDrawWhite) {
-  std::string error;
-  EXPECT_FALSE(Image::Open({'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}, &error));
-  EXPECT_FALSE(error.empty());
+TEST_P(TextureUploadTest, BrokenFilesAreRefusedWithTheReason) {
   std::vector<uint8_t> cut = PngOf(0, 0, 255);
   cut.resize(cut.size() / 2);  // the header says 4x4, the pixels are gone
-  const auto picture = Image::Open(cut);
-  ASSERT_TRUE(picture);
-  const Rgb seen = Drawn(picture);
-  EXPECT_TRUE(seen.r == 255 && seen.g == 255 && seen.b == 255) << seen;
-  EXPECT_TRUE(engine::Log::Contains("can't be drawn", engine::LogLevel::Error));
+  for (const auto& bytes : {std::vector<uint8_t>{'n', 'o', 't', ' ', 'p', 'n', 'g'}, cut}) {
+    std::string error;
+    EXPECT_FALSE(Image::Open(bytes, &error));
+    EXPECT_FALSE(error.empty());
+  }
 }
 
 // One byte a pixel is white at that alpha, tinted like any picture: how glyph coverage draws.
