@@ -11,6 +11,8 @@ namespace {
 constexpr size_t kNone = std::string::npos;
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+// A long word (a folder path, an address) may break after these rather than mid-name.
+bool BreaksAfter(char32_t c) { return c == U'/' || c == U'\\' || c == U'-' || c == U'_'; }
 
 }  // namespace
 
@@ -38,11 +40,11 @@ float TextLayout::Spacing::Width(const std::vector<StyledChar>& text, size_t beg
 std::vector<TextLayout::Line> TextLayout::BreakLines(const std::vector<StyledChar>& text, const Spacing& spacing,
                                                      const TextLayoutSettings& settings) {
   std::vector<Line> lines;
-  size_t begin = 0, lastSpace = kNone;
+  size_t begin = 0, lastSpace = kNone, lastBreakAfter = kNone;
   auto endLine = [&](size_t end, size_t next) {
     lines.push_back({begin, end, spacing.Width(text, begin, end)});
     begin = next;
-    lastSpace = kNone;
+    lastSpace = lastBreakAfter = kNone;
   };
   for (size_t i = 0; i < text.size(); ++i) {
     const char32_t c = text[i].code;
@@ -51,14 +53,17 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(const std::vector<StyledCha
       continue;
     }
     // Spaces may hang past the edge; anything else that doesn't fit starts a new line,
-    // at the last space if the line has one, else right here.
+    // at the line's last space or slash, else right here.
     if (settings.wrap && i > begin && !IsSpace(c) && spacing.Width(text, begin, i + 1) > settings.box.x + 1e-3f) {
-      if (lastSpace != kNone)
+      if (lastBreakAfter != kNone && (lastSpace == kNone || lastBreakAfter > lastSpace))
+        endLine(lastBreakAfter + 1, lastBreakAfter + 1);
+      else if (lastSpace != kNone)
         endLine(lastSpace, lastSpace + 1);
       else
         endLine(i, i);
     }
     if (IsSpace(c)) lastSpace = i;
+    if (BreaksAfter(c) && i > begin) lastBreakAfter = i;
   }
   lines.push_back({begin, text.size(), spacing.Width(text, begin, text.size())});
   return lines;

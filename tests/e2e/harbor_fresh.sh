@@ -9,7 +9,7 @@ export XDG_PICTURES_DIR="$work/pictures"
 play tutorial_walk
 "$savefile" decode "$work/data/Player" > "$work/before.json"
 play harbor_fresh
-expect_shots viewfinder preview
+expect_shots viewfinder preview saved
 "$savefile" decode "$work/data/Player" > "$work/after.json"
 [ -s "$work/data/Screenshot-0.png" ] || { echo "FAIL: no picture in the game's folder"; exit 1; }
 ls "$work/pictures"/*.png >/dev/null 2>&1 || { echo "FAIL: no picture kept in the pictures folder"; exit 1; }

@@ -58,6 +58,33 @@ TEST_F(TextTest, WrappedLinesStayInsideTheWidthAndGlyphsInsideTheRectangle) {
   EXPECT_LE(b.max.y, 691.0f);
 }
 
+// Where a saved picture went: a path longer than the box breaks after its slashes (or a
+// dash or underscore), never in the middle of a folder's name.
+TEST_F(TextTest, ALongPathBreaksAfterItsSlashes) {
+  const std::string path = "Saved to /root/.local/share/marenostrum/Pictures/Barcelona_2026-12-25_06-59-12.png";
+  Text* text = MakeText(path, 28);
+  const auto& layout = text->LayoutFor(Box());
+  std::vector<std::string> lines;
+  float lineY = 1e9f;
+  for (const auto& glyph : layout.glyphs) {
+    if (glyph.pen.y != lineY) lines.emplace_back(), lineY = glyph.pen.y;
+    lines.back() += char(glyph.style.code);
+  }
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_LE(layout.size.x, 400.0f);
+  size_t at = 0;  // each line ends where the text has a space or just after a slash, dash or underscore
+  for (size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_EQ(path.compare(at, lines[i].size(), lines[i]), 0) << lines[i];
+    at += lines[i].size();
+    if (i + 1 == lines.size()) break;
+    if (path[at] == ' ')
+      ++at;
+    else
+      EXPECT_NE(std::string("/-_").find(lines[i].back()), std::string::npos) << "broke mid-name: " << lines[i];
+  }
+  EXPECT_EQ(at, path.size());
+}
+
 TEST_F(TextTest, AlignmentPlacesTheBlock) {
   struct Case {
     TextAnchor anchor;
