@@ -7,12 +7,15 @@
 namespace engine {
 
 // A sound loaded by resource name ("Sounds/PopupOpen"): short clips are decoded once
-// at load into 16-bit samples, long loops keep their Ogg data and are decoded while
-// they play. A missing or undecodable file is logged once and loads as nullptr.
+// at load into 16-bit samples, long ones (ambience, engine loops, voices) keep their
+// Ogg data and are decoded while they play. A missing or undecodable file is logged
+// once and loads as nullptr.
 class AudioClip {
  public:
-  // Clips longer than this many seconds are streamed rather than decoded whole.
-  static constexpr float kStreamLongerThan = 10;
+  // Clips longer than this many seconds are streamed rather than decoded whole: a
+  // decoded second costs 43 KB twice over (here and in the device's buffer), a stream
+  // a decoder and four small buffers while it plays.
+  static constexpr float kStreamLongerThan = 3.5f;
 
   std::string name;
   int channels = 1;

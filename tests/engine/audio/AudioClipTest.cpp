@@ -44,6 +44,20 @@ TEST_F(Clips, ShortClipsAreDecodedAtLoadAndLongLoopsStreamed) {
   EXPECT_FALSE(tap->streamed());
   EXPECT_EQ(tap->samples.size(), size_t(tap->frames));
   EXPECT_NEAR(tap->length(), 0.06f, 0.01f);
+  // Anything past a few seconds streams: ambience, engine loops and radio voices alike,
+  // while the horn, the alarm and the scrape of a few seconds stay decoded.
+  struct Case {
+    const char* name;
+    bool streamed;
+  };
+  for (const Case& c : {Case{"Sounds/Boats/ShallowWaterScrape", false}, Case{"Sounds/Boats/Horn_Large", false},
+                        Case{"Sounds/Boats/Tanker_EngineExterior", true}, Case{"Sounds/OceanSound", true},
+                        Case{"Sounds/RadioVoice_3", true}}) {
+    auto clip = AudioClip::Load(c.name);
+    ASSERT_NE(clip, nullptr) << c.name << Errors();
+    EXPECT_EQ(clip->streamed(), c.streamed) << c.name;
+    EXPECT_EQ(clip->samples.empty(), c.streamed) << c.name;
+  }
   auto theme = AudioClip::Load("Sounds/HarborSound");
   ASSERT_NE(theme, nullptr) << Errors();
   EXPECT_TRUE(theme->streamed());
