@@ -52,6 +52,11 @@ GLProgram::GLProgram(const std::string& name, GLDialect dialect, const char* ver
       Log::Error("Shader " + name + " doesn't link: " + InfoLog(id_, true));
       glDeleteProgram(id_);
       id_ = 0;
+    } else {
+      // A linked program needs its stages no more; attached, the driver would keep
+      // their sources and compiled code for as long as the program lives.
+      glDetachShader(id_, vs);
+      glDetachShader(id_, fs);
     }
   }
   glDeleteShader(vs);
