@@ -9,62 +9,81 @@
 namespace engine::ui {
 namespace {
 
-struct Entry {
+struct MadeSprite {
   std::shared_ptr<Sprite> sprite;  // null: the key failed (and was reported)
   Vector4 border{0, 0, 0, 0};
 };
 
-std::map<std::string, Entry>& Cache() {
-  static std::map<std::string, Entry> cache;
-  return cache;
+struct SpriteLibraryEntry {
+  std::weak_ptr<Sprite> sprite;
+  std::shared_ptr<Sprite> kept;  // generated, small and huge sprites only
+  const Sprite* made = nullptr;  // for BorderOf, without locking every entry
+  Vector4 border{0, 0, 0, 0};
+  bool failed = false;
+};
+
+std::map<std::string, SpriteLibraryEntry>& SpriteLibraryEntries() {
+  static std::map<std::string, SpriteLibraryEntry> entries;
+  return entries;
 }
 
-void Report(const std::string& key, const std::string& what) { Log::Error("Sprite '" + key + "': " + what); }
+void ReportSprite(const std::string& key, const std::string& what) { Log::Error("Sprite '" + key + "': " + what); }
 
-Entry Generated(const std::string& key) {
+MadeSprite SpriteFromGenerator(const std::string& key) {
   std::vector<std::string> problems;
   auto result = SpriteGenerator::Generate(key, problems);
-  for (const auto& p : problems) Report(key, p);
+  for (const auto& p : problems) ReportSprite(key, p);
   if (!result) {
-    Report(key, "no such generator");
+    ReportSprite(key, "no such generator");
     return {};
   }
   return {Sprite::Whole(result->image), result->border};
 }
 
-Entry FromPicture(const std::string& key) {
+MadeSprite SpriteFromPicture(const std::string& key) {
   std::string error;
   auto bytes = ResourcePath::ReadBytes(key, &error);
   if (!bytes) {
-    Report(key, error);
+    ReportSprite(key, error);
     return {};
   }
   auto image = Picture::Open(std::move(*bytes), &error);
   if (!image) {
-    Report(key, "not a picture: " + error);
+    ReportSprite(key, "not a picture: " + error);
     return {};
   }
   return {Sprite::Whole(image), {0, 0, 0, 0}};
+}
+
+bool SpriteLibraryKeeps(const Image& picture) {
+  const int pixels = picture.width * picture.height;
+  return pixels <= SpriteLibrary::kKeptPixels || pixels >= SpriteLibrary::kKeptFromPixels;
 }
 
 }  // namespace
 
 std::shared_ptr<Sprite> SpriteLibrary::Load(const std::string& key) {
   if (key.empty()) return nullptr;
-  auto& cache = Cache();
-  auto it = cache.find(key);
-  if (it == cache.end())
-    it = cache.emplace(key, SpriteGenerator::IsGeneratorKey(key) ? Generated(key) : FromPicture(key)).first;
-  return it->second.sprite;
+  SpriteLibraryEntry& entry = SpriteLibraryEntries()[key];
+  if (entry.failed) return nullptr;
+  if (auto alive = entry.sprite.lock()) return alive;
+  const bool generated = SpriteGenerator::IsGeneratorKey(key);
+  MadeSprite made = generated ? SpriteFromGenerator(key) : SpriteFromPicture(key);
+  entry.failed = !made.sprite;
+  entry.sprite = made.sprite;
+  entry.made = made.sprite.get();
+  entry.border = made.border;
+  if (made.sprite && (generated || SpriteLibraryKeeps(*made.sprite->image))) entry.kept = made.sprite;
+  return made.sprite;
 }
 
 Vector4 SpriteLibrary::BorderOf(const Sprite* sprite) {
   if (!sprite) return {0, 0, 0, 0};
-  for (const auto& [key, entry] : Cache())
-    if (entry.sprite.get() == sprite) return entry.border;
+  for (const auto& [key, entry] : SpriteLibraryEntries())
+    if (entry.made == sprite && !entry.sprite.expired()) return entry.border;
   return {0, 0, 0, 0};
 }
 
-void SpriteLibrary::Clear() { Cache().clear(); }
+void SpriteLibrary::Clear() { SpriteLibraryEntries().clear(); }
 
 }  // namespace engine::ui

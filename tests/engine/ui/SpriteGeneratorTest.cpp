@@ -60,6 +60,23 @@ TEST_F(SpriteGeneratorTest, GradientsShadowsAndSpinners) {
   EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }
 
+// A large picture nobody shows any more is freed, and read again when asked for; the
+// shapes and small pictures buttons swap between stay.
+TEST_F(SpriteGeneratorTest, ALargePictureLetGoIsFreedAndReadAgainWhileShapesStay) {
+  const std::string flag = "FlagsSprites/Austria", shape = "gen:circle?radius=128&border=8";
+  std::weak_ptr<engine::Sprite> flagSeen = SpriteLibrary::Load(flag), shapeSeen = SpriteLibrary::Load(shape);
+  EXPECT_TRUE(flagSeen.expired());
+  ASSERT_FALSE(shapeSeen.expired());
+  EXPECT_EQ(SpriteLibrary::Load(shape), shapeSeen.lock());
+  EXPECT_EQ(SpriteLibrary::BorderOf(shapeSeen.lock().get()), engine::Vector4(128));
+
+  auto again = SpriteLibrary::Load(flag);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->image->width, 192);
+  EXPECT_EQ(SpriteLibrary::Load(flag), again) << "shared while held";
+  EXPECT_EQ(Log::Count(LogLevel::Error), 0);
+}
+
 TEST_F(SpriteGeneratorTest, BadKeysAreReportedOnceAndBadParametersFallBack) {
   EXPECT_EQ(SpriteLibrary::Load("gen:hexagon"), nullptr);
   EXPECT_EQ(SpriteLibrary::Load("gen:hexagon"), nullptr);
