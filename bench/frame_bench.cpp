@@ -1,10 +1,11 @@
 // A voyage frame as a player sees it: the Game scene booted from a fresh data folder, drawn at
 // 1280x720 in port and out at open sea, with a breakdown of where the time goes; then the
 // title screen, and the whole frame at every quality level.
-// Run: LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen build/<you>/bench/frame_bench [FOLDER] [--interface|--weather|--title]
+// Run: LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen build/<you>/bench/frame_bench [FOLDER] [--interface|--weather|--title|--screens]
 // (prints figures; with a folder, also saves port.png, sea.png, title.png and each quality level's port and
 // sea there; --interface measures only the interface, drawn over a bare clear, and what each part of the
-// driving interface costs)
+// driving interface costs; --screens the voyage under way and the job board and the chart over it, with
+// the interface commands that change from one frame to the next and the particles' fill)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -28,11 +29,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/Slider.h"
+#include "game/controls/InGameInterface.h"
 #include "game/core/GameManager.h"
 #include "game/core/SettingsManager.h"
 #include "game/screens/AssetsLoaderManager.h"
+#include "game/screens/GenericPopup.h"
 #include "game/environment/GameTimeManager.h"
 #include "game/voyage/LevelManager.h"
 #include "game/weather/WeatherCommandLine.h"
@@ -214,6 +219,7 @@ void Row(const char* what, const Figures& f) {
 bool interfaceOnly = false;  // --interface: only the interface's own figures
 bool weatherOnly = false;    // --weather: only clear noon against heavy rain at dusk
 bool titleOnly = false;      // --title: only the title screen, and where its time goes
+bool screensOnly = false;    // --screens: only the voyage under way and the popups over it
 
 void Report(const char* where, double copyMs) {
   std::printf("%s (1280x720, Medium):\n", where);
@@ -321,6 +327,122 @@ void WeatherCase(double copyMs) {
   SetSky(12, false);
 }
 
+// The interface commands of this frame's list that differ from the last one's, by place: what keeps the
+// kept interface from staying as it is.
+void PrintChangingCommands(const engine::DrawList2D& before, const engine::DrawList2D& now) {
+  auto corners = [](const engine::DrawList2D& list, const engine::DrawCommand2D& c) {
+    std::vector<float> out;
+    for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i) {
+      const engine::Vertex2D& v = list.vertices[list.indices[i]];
+      out.insert(out.end(), {v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a});
+    }
+    return out;
+  };
+  std::printf("  %zu commands, changing:", now.commands.size());
+  int shown = 0;
+  for (size_t i = 0; i < now.commands.size() && shown < 12; ++i) {
+    const engine::DrawCommand2D& c = now.commands[i];
+    if (i < before.commands.size() && before.commands[i].texture == c.texture && before.commands[i].clip == c.clip &&
+        corners(before, before.commands[i]) == corners(now, c))
+      continue;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (uint32_t k = c.firstIndex; k < c.firstIndex + c.indexCount; ++k) {
+      const engine::Vector2 p = now.vertices[now.indices[k]].position;
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    std::printf(" #%zu(%s %dx%d, %u tris, %.0f,%.0f-%.0f,%.0f)", i, c.texture ? "picture" : "plain",
+                c.texture ? c.texture->width : 0, c.texture ? c.texture->height : 0, c.indexCount / 3, x0, y0, x1, y1);
+    ++shown;
+  }
+  std::printf("\n");
+}
+
+// The particle systems named `only` (all of them when null) switched off while `body` runs.
+void WithoutParticles(const std::function<void()>& body, const char* only = nullptr) {
+  std::vector<engine::ParticleSystem*> off;
+  for (engine::ParticleSystem* particles : engine::FindObjectsOfType<engine::ParticleSystem>())
+    if (particles->enabled() && (!only || particles->gameObject()->name() == only)) {
+      particles->SetEnabled(false);
+      off.push_back(particles);
+    }
+  body();
+  for (engine::ParticleSystem* particles : off) particles->SetEnabled(true);
+}
+
+// Screens of pixels the particle systems of the last frame covered, the largest first.
+void PrintParticleFill() {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  std::vector<std::pair<double, std::string>> fills;
+  const engine::ClipRect screen{0, 0, 1, 1};
+  for (engine::ParticleSystem* particles : engine::FindObjectsOfType<engine::ParticleSystem>()) {
+    const auto& mesh = particles->geometry();
+    if (!particles->isActiveAndEnabled() || !mesh) continue;
+    double area = 0;
+    for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+      std::vector<engine::Vector2> corners;
+      for (size_t k = 0; k < 3; ++k) {
+        const engine::Vector3 p = camera->WorldToViewportPoint(mesh->positions[mesh->indices[i + k]]);
+        if (p.z > 0) corners.push_back({p.x, p.y});
+      }
+      if (corners.size() == 3) area += ClippedArea(corners, screen);
+    }
+    engine::Transform* parent = particles->transform()->parent();
+    fills.push_back({area, (parent ? parent->name() + "/" : "") + particles->gameObject()->name()});
+  }
+  std::sort(fills.rbegin(), fills.rend());
+  std::printf("  particle fill (screens):");
+  for (size_t i = 0; i < fills.size() && i < 8; ++i) std::printf(" %s %.2f", fills[i].second.c_str(), fills[i].first);
+  std::printf("\n");
+}
+
+void ScreenRow(const char* what, double copyMs, const char* pictures) {
+  Frames(120);
+  const Figures whole = Measure(copyMs);
+  const float redrawn = engine::Renderer::stats().interfaceRedrawn;
+  const Figures bare = Measure(copyMs, kWidth, kHeight, false);
+  std::printf("%-18s median %6.1f ms  p95 %6.1f ms  no interface %6.1f ms  interface drawn again %3.0f %%  "
+              "layout %4.1f ms\n",
+              what, whole.median, whole.p95, bare.median, 100.0 * redrawn, InterfaceLayoutMs());
+  PrintParticleFill();
+  double noParticles = 0, noWake = 0;
+  WithoutParticles([&] { noParticles = Measure(copyMs).median; });
+  WithoutParticles([&] { WithoutParticles([&] { noWake = Measure(copyMs).median; }, "Trail"); }, "TrailMain");
+  std::printf("  without particles: median %.1f ms; without the ship's wake: median %.1f ms\n", noParticles, noWake);
+  // As voyage_hitch_bench --every 30 draws: the kept interface then catches up with half a second of changes.
+  std::vector<double> sparse;
+  for (int i = 0; i < 8; ++i) {
+    Frames(29);
+    const auto t = Clock::now();
+    engine::Renderer::DrawFrame(kWidth, kHeight);
+    engine::Renderer::ReadPixels();
+    sparse.push_back(MsSince(t) - copyMs);
+  }
+  std::printf("  one frame in 30 drawn: median %.1f ms, interface drawn again %.0f %%\n", Percentile(sparse, 0.5),
+              100.0 * engine::Renderer::stats().interfaceRedrawn);
+  engine::Renderer::DrawFrame(kWidth, kHeight);
+  const engine::DrawList2D last = engine::Renderer::drawList();
+  engine::Renderer::DrawFrame(kWidth, kHeight);
+  PrintChangingCommands(last, engine::Renderer::drawList());
+  Save(pictures, (std::string("screen-") + what + ".png").c_str());
+}
+
+// The voyage under way (the job board may have come up by itself), then popups over the driving panel.
+void ScreensOverTheVoyage(double copyMs, const char* pictures) {
+  auto* hud = engine::FindObjectOfType<InGameInterface>();
+  if (!hud) return;
+  // Under way, as a player opens them: what moves under a popup moves.
+  hud->GetMainEngienScript()->GetComponent<engine::ui::Slider>()->SetValue(1);
+  Frames(300);
+  ScreenRow("sailing", copyMs, pictures);
+  for (const char* popup : {"SelectMissionPopup", "MapPopup"}) {
+    if (!hud->OpenPopup(popup)) continue;
+    ScreenRow(popup, copyMs, pictures);
+    for (GenericPopup* open : engine::FindObjectsOfType<GenericPopup>()) open->ClosePopup(true, nullptr);
+    Frames(90);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -332,6 +454,8 @@ int main(int argc, char** argv) {
       weatherOnly = true;
     else if (std::string(argv[i]) == "--title")
       titleOnly = true;
+    else if (std::string(argv[i]) == "--screens")
+      screensOnly = true;
     else
       pictures = argv[i];
   engine::Log::SetEcho(false);
@@ -355,6 +479,12 @@ int main(int argc, char** argv) {
     LevelManager::Instance()->GetBoatTransform()->SetPosition({-5000, 0, -2000});
     Settle();
     WeatherCase(copyMs);
+    engine::GameLoop::Shutdown();
+    engine::Renderer::Shutdown();
+    return 0;
+  }
+  if (screensOnly) {
+    ScreensOverTheVoyage(copyMs, pictures);
     engine::GameLoop::Shutdown();
     engine::Renderer::Shutdown();
     return 0;

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/TextureLoader.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -49,6 +50,7 @@ void ParticleSystem::Fields(FieldVisitor& v) {
   v.Field("stretch", stretch);
   v.Field("nearClip", nearClip);
   v.Field("nearFade", nearFade);
+  v.Field("leanNearClip", leanNearClip);
   v.Field("shapeShell", shapeShell);
   v.Field("fadeIn", fadeIn);
   v.Field("prewarm", prewarm);
@@ -155,12 +157,15 @@ void ParticleSystem::Build(const ViewBasis& view, Mesh& out) {
   const bool world = simulationSpace == SimulationSpace::World;
   const glm::mat4 toWorld = world ? glm::mat4(1) : transform()->localToWorldMatrix();
   const Vector3 drift = velocityOverLifetime ? Vector3(velocityX, 0, velocityZ) : Vector3(0);
+  const bool lean = QualitySettings::GetQualityLevel() < 2;
+  const float clip = lean ? std::max(nearClip, leanNearClip) : nearClip;
+  const float fade = lean ? std::max(nearFade, leanNearClip) : nearFade;
   for (const Particle& p : particles_) {
     const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
     const float half = startSize * (1 + (endSizeScale - 1) * t) * 0.5f;
     const Vector3 c(toWorld * glm::vec4(p.position, 1));
     const float eye = glm::distance(c, view.position);
-    if (eye < nearClip) continue;
+    if (eye < clip) continue;
     Vector3 r = view.right * half, u = view.up * half;
     if (stretch > 0) StreakAxes(view, Vector3(toWorld * glm::vec4(p.velocity + drift, 0)), half, r, u);
     const auto base = uint32_t(out.positions.size());
@@ -168,7 +173,7 @@ void ParticleSystem::Build(const ViewBasis& view, Mesh& out) {
     out.uvs.insert(out.uvs.end(), {{0, 1}, {0, 0}, {1, 0}, {1, 1}});
     Color color = Mix(startColor, endColor, t);
     if (fadeIn > 0) color.a *= std::min(t / fadeIn, 1.0f);
-    if (nearFade > 0) color.a *= std::min((eye - nearClip) / nearFade, 1.0f);
+    if (fade > 0) color.a *= std::min((eye - clip) / fade, 1.0f);
     out.colors.insert(out.colors.end(), {color, color, color, color});
     out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }

@@ -34,6 +34,9 @@ class ParticleSystem : public DynamicRenderer {
   float stretch = 0;         // streaks: seconds of travel each particle is drawn long (rain)
   float nearClip = 0;        // particles nearer the eye are not drawn: no blots on the lens
   float nearFade = 0;        // metres past nearClip over which particles fade in: big ones don't pop
+  // Below High quality, nearer than this is left out too and fades in over as far again: a
+  // ship's own smoke and wake round the chase camera blend screens of pixels over and over.
+  float leanNearClip = 0;
   SimulationSpace simulationSpace = SimulationSpace::Local;
 
   void Fields(FieldVisitor& visitor) override;

@@ -31,6 +31,13 @@ def particles(name, position, material_shader="Transparent", lit_by_day=False, *
     return {"name": name, "position": [r(v) for v in position], "components": components}
 
 
+def camera_clearance(ship):
+    """Below High quality the wake and funnel smoke are not drawn this near the eye: round the
+    chase camera their puffs pile up (most of all while the ship lies stopped) into screens of
+    blended haze that a software rasteriser can't afford."""
+    return r(ship["beam"] * 6)
+
+
 def wakes(ship):
     length, beam = ship["length"], ship["beam"]
     stern = -0.5 * length
@@ -38,9 +45,11 @@ def wakes(ship):
                 lit_by_day=True)
     return [
         particles("TrailMain", (0, 0.02, stern), emissionRate=60, startLifetime=5, startSpeed=0.15,
-                  startSize=r(beam * 0.5), endSizeScale=2.6, shapeRadius=r(beam * 0.4), maxParticles=300, **foam),
+                  startSize=r(beam * 0.5), endSizeScale=2.6, shapeRadius=r(beam * 0.4), maxParticles=300,
+                  leanNearClip=camera_clearance(ship), **foam),
         particles("Trail", (0, 0.02, stern + 0.1 * length), emissionRate=30, startLifetime=7, startSpeed=0.3,
-                  startSize=r(beam * 0.35), endSizeScale=3.5, shapeRadius=r(beam * 0.9), maxParticles=200, **foam),
+                  startSize=r(beam * 0.35), endSizeScale=3.5, shapeRadius=r(beam * 0.9), maxParticles=200,
+                  leanNearClip=camera_clearance(ship), **foam),
     ], [particles(f"BowWave{side}", (sign * beam * 0.45, 0.02, 0.42 * length), emissionRate=25, startLifetime=1.6,
                   startSpeed=0.4, startSize=r(beam * 0.25), endSizeScale=2.2, shapeRadius=r(beam * 0.15),
                   maxParticles=60, **foam) for side, sign in (("Port", -1), ("Starboard", 1))]
@@ -51,7 +60,7 @@ def smokes(ship, funnel_y, funnel_z):
     funnel = particles("FunnelSmoke", (0, funnel_y, funnel_z), emissionRate=14, startLifetime=4, startSpeed=0.5,
                        startSize=r(beam * 0.18), endSizeScale=4, startColor=[0.42, 0.42, 0.44, 0.5],
                        endColor=[0.6, 0.6, 0.62, 0], simulationSpace="World", shapeAngle=12, maxParticles=60,
-                       lit_by_day=True)
+                       leanNearClip=camera_clearance(ship), lit_by_day=True)
     damage = particles("DamageSmoke", (0, ship["freeboard"] + 0.05, 0.1 * ship["length"]), emissionRate=20,
                        startLifetime=5, startSpeed=0.6, startSize=r(beam * 0.3), endSizeScale=4.5,
                        startColor=[0.06, 0.06, 0.06, 0.75], endColor=[0.2, 0.2, 0.2, 0], simulationSpace="World",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../EngineFixture.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/ParticleSystem.h"
 
 using engine::GameObject;
@@ -88,6 +89,36 @@ TEST_F(ParticleSystemTest, PuffsNearTheEyeAreLeftOutAndFadeInBeyond) {
   EXPECT_NEAR(mesh.colors[0].a, 0.4f, 1e-4f);
   EXPECT_NEAR(mesh.colors[4].a, 0.8f, 1e-4f);
   EXPECT_NEAR(mesh.colors[8].a, 0.8f, 1e-4f);
+}
+
+// A ship's own smoke and wake pass the chase camera: below High quality the puffs within
+// their lean clearance of it are left out, and the next ones fade in; High draws them all.
+TEST_F(ParticleSystemTest, BelowHighQualityPuffsAtTheCameraAreLeftOut) {
+  ParticleSystem* p = Emitter();
+  p->Stop();
+  p->leanNearClip = 6;
+  p->simulationSpace = engine::SimulationSpace::World;
+  p->startSpeed = 0;
+  p->startColor = p->endColor = engine::Color(1, 1, 1, 0.8f);
+  for (float z : {4.0f, 9.0f, 30.0f}) {
+    p->transform()->SetPosition({0, 0, z});
+    p->Emit(1);
+  }
+  struct Case {
+    int quality;
+    size_t corners;
+    float secondAlpha;
+  };
+  for (const Case& c : {Case{0, 8, 0.4f}, Case{1, 8, 0.4f}, Case{2, 12, 0.8f}}) {
+    SCOPED_TRACE(c.quality);
+    engine::QualitySettings::SetQualityLevel(c.quality);
+    engine::Mesh mesh;
+    p->Build({}, mesh);
+    ASSERT_EQ(mesh.colors.size(), c.corners);
+    EXPECT_NEAR(mesh.colors[c.corners - 8].a, c.secondAlpha, 1e-4f) << "the puff 9 m out";
+    EXPECT_NEAR(mesh.colors.back().a, 0.8f, 1e-4f) << "the puff 30 m out";
+  }
+  engine::QualitySettings::SetQualityLevel(1);
 }
 
 }  // namespace
