@@ -297,7 +297,22 @@ void BoatVisual::UpdateSideParticles(bool val) {
   }
 }
 
+void BoatVisual::PauseWakes(bool paused) {
+  engine::ParticleSystem* wakes[] = {trailMainParticleSystem.get(), trailParticleSystem.get()};
+  for (engine::ParticleSystem* wake : wakes) {
+    if (!wake) continue;
+    if (paused && wake->isPlaying()) {
+      wake->Stop();
+      wakesPaused_ = true;
+    } else if (!paused && wakesPaused_) {
+      wake->Play();
+    }
+  }
+  if (!paused) wakesPaused_ = false;
+}
+
 void BoatVisual::SetWakeAndBowWaves(bool on) {
+  wakesPaused_ = false;
   std::vector<engine::ParticleSystem*> emitters{trailMainParticleSystem.get(), trailParticleSystem.get()};
   for (auto& side : sideParticles) emitters.push_back(side.get());
   for (engine::ParticleSystem* emitter : emitters) {

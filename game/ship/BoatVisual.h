@@ -120,6 +120,9 @@ class BoatVisual : public engine::Component {
   std::vector<CustomColor> BodyColors() const;
   // A new ship's hull words: the default word in white for every hull word component.
   std::vector<TextBodyProperties> DefaultTexts() const;
+  // A paused game holds the ship still: its wakes stop growing (they would pile up at the
+  // stern) and start again when the voyage goes on.
+  void PauseWakes(bool paused);
 
  private:
   void UpdateParticles(float rpm, float damage);
@@ -131,6 +134,7 @@ class BoatVisual : public engine::Component {
   void ClearAnchorChains();
 
   float bobTime_ = 0;
+  bool wakesPaused_ = false;
   engine::RoutineId sinking_ = 0;
 
   void ApplyText(const TextBodyProperties& text);

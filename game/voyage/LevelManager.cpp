@@ -400,6 +400,7 @@ void LevelManager::GamePause(bool leaveSound) {
   if (!leaveSound && SoundsEffects::Instance()) SoundsEffects::Instance()->PauseAllSounds();
   PauseShip();
   if (BoatSounds* sounds = ShipSounds(boatVisuals.get())) sounds->PauseSounds(leaveSound);
+  if (boatVisuals) boatVisuals->PauseWakes(true);
 }
 
 void LevelManager::PauseShip() {
@@ -420,6 +421,7 @@ void LevelManager::GameResume() {
   }
   if (waterManager) waterManager->SetWaterPosition(GetBoatPosition());
   if (boatEngine) boatEngine->ResumeBoat();
+  if (boatVisuals) boatVisuals->PauseWakes(false);
   if (SoundsEffects::Instance()) SoundsEffects::Instance()->ResumeAllSounds();
   if (BoatSounds* sounds = ShipSounds(boatVisuals.get())) sounds->ResumeSounds();
 }

@@ -6,9 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/docking/VoyagePopupFixture.h"
 #include "game/missions/MissionProperties.h"
 #include "game/screens/UserInputManager.h"
+#include "game/ship/BoatVisual.h"
 #include "game/ship/SpeedBoostManager.h"
 #include "game/voyage_popups/LevelCompletePopup.h"
 #include "game/world/ports/PortsManager.h"
@@ -175,6 +177,27 @@ TEST_F(VoyageState, TheShipRescuedAfterSinkingSailsAgain) {
   ASSERT_TRUE(engine::ScriptHooks::drag("MainEngine", 1));
   RunFor(10);
   EXPECT_GT(glm::distance(level.GetBoatPosition(), rescuedAt), 5) << "the ship makes way";
+}
+
+// Under the chart the game is paused and the ship held still: its wake stops growing
+// instead of piling up at the stern under the camera, and plays again when the chart closes.
+TEST_F(VoyageState, AHeldShipsWakeDiesDownUnderTheChartAndPlaysAgainAfter) {
+  Boot();
+  LevelManager& level = OpenSea();
+  ASSERT_TRUE(engine::ScriptHooks::drag("MainEngine", 1));
+  RunFor(6);
+  engine::ParticleSystem* wake = level.boatEngine->boatVisual->trailMainParticleSystem.get();
+  ASSERT_TRUE(wake && wake->isPlaying());
+  ASSERT_GT(wake->particleCount(), 0);
+  ASSERT_TRUE(Tap("RadarButton"));
+  RunFor(8);  // longer than a wake's puff lives
+  ASSERT_TRUE(level.isPaused);
+  EXPECT_EQ(wake->particleCount(), 0);
+  ASSERT_TRUE(Tap("CloseButton"));
+  RunFor(2);
+  EXPECT_FALSE(level.isPaused);
+  EXPECT_TRUE(wake->isPlaying());
+  EXPECT_GT(wake->particleCount(), 0);
 }
 
 // A job to a place already in sight when it is taken: its berth marker goes up at once,
