@@ -55,7 +55,7 @@ MadeSprite SpriteFromPicture(const std::string& key) {
   return {Sprite::Whole(image), {0, 0, 0, 0}};
 }
 
-bool SpriteLibraryKeeps(const Image& picture) {
+bool SpriteLibraryKeeps(const engine::Image& picture) {
   const int pixels = picture.width * picture.height;
   return pixels <= SpriteLibrary::kKeptPixels || pixels >= SpriteLibrary::kKeptFromPixels;
 }
