@@ -10,7 +10,8 @@
 #include "game/online/PlayFabManager.h"
 #include "game/screens/AssetsLoaderManager.h"
 #include "game/screens/GenericInterfaceController.h"
-#include "game/title/PopupTexts.h"
+#include "game/screens/ScreenParts.h"
+#include "game/text/TextLoaderManager.h"
 
 REGISTER_COMPONENT(CloudPopup);
 
@@ -26,10 +27,11 @@ void CloudPopup::Fields(engine::FieldVisitor& v) {
 
 void CloudPopup::Start() {
   GenericPopup::Start();
-  SetText(titleText, UpperText(TextIds::Cloud) + " " + UpperText(TextIds::Save) + " " + UpperText(TextIds::Game));
-  SetText(saveGameText, UpperText(TextIds::Save) + " " + UpperText(TextIds::Game));
-  SetText(loadGameText, UpperText(TextIds::Load) + " " + UpperText(TextIds::Game));
-  SetText(loginText, UpperText(TextIds::Login) + "/" + UpperText(TextIds::Register));
+  SetText(titleText, TextLoaderManager::Upper(TextIds::Cloud) + " " + TextLoaderManager::Upper(TextIds::Save) + " " +
+                         TextLoaderManager::Upper(TextIds::Game));
+  SetText(saveGameText, TextLoaderManager::Upper(TextIds::Save) + " " + TextLoaderManager::Upper(TextIds::Game));
+  SetText(loadGameText, TextLoaderManager::Upper(TextIds::Load) + " " + TextLoaderManager::Upper(TextIds::Game));
+  SetText(loginText, TextLoaderManager::Upper(TextIds::Login) + "/" + TextLoaderManager::Upper(TextIds::Register));
   std::string why;
   const bool ready = PlayFabManager::Configured(why);
   SetText(notSetUpText, ready ? "" : TextLoaderManager::GetText("CloudNotSetUp", true));

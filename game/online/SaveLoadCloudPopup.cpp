@@ -7,7 +7,8 @@
 #include "game/core/GameStatusTracker.h"
 #include "game/online/PlayFabManager.h"
 #include "game/screens/AssetsLoaderManager.h"
-#include "game/title/PopupTexts.h"
+#include "game/screens/ScreenParts.h"
+#include "game/text/TextLoaderManager.h"
 
 REGISTER_COMPONENT(SaveLoadCloudPopup);
 
@@ -37,14 +38,18 @@ void SaveLoadCloudPopup::OnDestroy() {
 void SaveLoadCloudPopup::CloudOperation(Operation operation, ResultOperation result) {
   if (auto* button = closeButton.get()) button->SetInteractable(result != ResultOperation::Waiting);
   switch (operation) {
-    case Operation::Save: SetText(titlePopup, UpperText(TextIds::Save) + " " + UpperText(TextIds::Game)); break;
-    case Operation::Load: SetText(titlePopup, UpperText(TextIds::Load) + " " + UpperText(TextIds::Game)); break;
-    case Operation::Login: SetText(titlePopup, UpperText(TextIds::Login)); break;
+    case Operation::Save:
+      SetText(titlePopup, TextLoaderManager::Upper(TextIds::Save) + " " + TextLoaderManager::Upper(TextIds::Game));
+      break;
+    case Operation::Load:
+      SetText(titlePopup, TextLoaderManager::Upper(TextIds::Load) + " " + TextLoaderManager::Upper(TextIds::Game));
+      break;
+    case Operation::Login: SetText(titlePopup, TextLoaderManager::Upper(TextIds::Login)); break;
   }
   switch (result) {
-    case ResultOperation::Waiting: SetText(stateText, UpperText(TextIds::Waiting) + "..."); break;
-    case ResultOperation::Success: SetText(stateText, UpperText(TextIds::Successful)); break;
-    case ResultOperation::Fail: SetText(stateText, UpperText(TextIds::Failed)); break;
+    case ResultOperation::Waiting: SetText(stateText, TextLoaderManager::Upper(TextIds::Waiting) + "..."); break;
+    case ResultOperation::Success: SetText(stateText, TextLoaderManager::Upper(TextIds::Successful)); break;
+    case ResultOperation::Fail: SetText(stateText, TextLoaderManager::Upper(TextIds::Failed)); break;
   }
   const std::string& reason = PlayFabManager::lastFailure;
   SetText(reasonText, result == ResultOperation::Fail && !reason.empty() ? TextLoaderManager::GetText(reason, false) : "");

@@ -7,8 +7,8 @@
 #include "game/core/GeneralFunctions.h"
 #include "game/screens/MyButton.h"
 #include "game/screens/ScreenParts.h"
+#include "game/text/TextLoaderManager.h"
 #include "game/title/PopupBody.h"
-#include "game/title/PopupTexts.h"
 
 REGISTER_COMPONENT(AboutPopup);
 
@@ -33,10 +33,10 @@ void AboutPopup::Fields(engine::FieldVisitor& v) {
 
 void AboutPopup::Start() {
   GenericPopup::Start();
-  SetText(titleText, UpperText(TextIds::About));
+  SetText(titleText, TextLoaderManager::Upper(TextIds::About));
   SetText(youtubeText, GeneralFunctions::ColoredText("YOU", engine::Color::White()) +
                            GeneralFunctions::ColoredText("TUBE", kBrandRed));
-  SetText(privacyPolicyText, UpperText(TextIds::PrivacyPolicy));
+  SetText(privacyPolicyText, TextLoaderManager::Upper(TextIds::PrivacyPolicy));
   SetText(tarvikTextText,
           GeneralFunctions::ColoredText("TAR", kBrandRed) + GeneralFunctions::ColoredText("VIK", kBrandSilver));
   ShowLinks();

@@ -6,8 +6,8 @@
 #include "engine/resources/FieldVisitor.h"
 #include "game/core/GameSettings.h"
 #include "game/screens/ScreenParts.h"
+#include "game/text/TextLoaderManager.h"
 #include "game/title/PopupBody.h"
-#include "game/title/PopupTexts.h"
 
 REGISTER_COMPONENT(ExitPopup);
 
@@ -24,9 +24,9 @@ void ExitPopup::Start() {
   GenericPopup::Start();
   // A question, so Yes and No have something to answer.
   SetText(titleText, TextLoaderManager::GetText("DoYouWantToQuit", true));
-  SetText(takeALookText, UpperText(TextIds::TakeALookAtMoreGames) + " TARVIK");
-  SetText(yesText, UpperText(TextIds::Yes));
-  SetText(noText, UpperText(TextIds::No));
+  SetText(takeALookText, TextLoaderManager::Upper(TextIds::TakeALookAtMoreGames) + " TARVIK");
+  SetText(yesText, TextLoaderManager::Upper(TextIds::Yes));
+  SetText(noText, TextLoaderManager::Upper(TextIds::No));
   SetActive(moreGamesButton, !GameSettings::Get().storeDeveloperPageUrl.empty());
   PopupBody::SpreadRows(body.get());
 }

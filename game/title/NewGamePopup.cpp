@@ -4,7 +4,8 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldVisitor.h"
 #include "game/screens/AssetsLoaderManager.h"
-#include "game/title/PopupTexts.h"
+#include "game/screens/ScreenParts.h"
+#include "game/text/TextLoaderManager.h"
 #include "game/title/TitleScreenInterface.h"
 
 REGISTER_COMPONENT(NewGamePopup);
@@ -18,10 +19,10 @@ void NewGamePopup::Fields(engine::FieldVisitor& v) {
 
 void NewGamePopup::Start() {
   GenericPopup::Start();
-  SetText(newGameText, UpperText(TextIds::New) + " " + UpperText(TextIds::Game));
-  SetText(mainText, UpperText(TextIds::YourProgressWillBeLost));
-  SetText(yesText, UpperText(TextIds::Yes));
-  SetText(noText, UpperText(TextIds::No));
+  SetText(newGameText, TextLoaderManager::Upper(TextIds::New) + " " + TextLoaderManager::Upper(TextIds::Game));
+  SetText(mainText, TextLoaderManager::Upper(TextIds::YourProgressWillBeLost));
+  SetText(yesText, TextLoaderManager::Upper(TextIds::Yes));
+  SetText(noText, TextLoaderManager::Upper(TextIds::No));
 }
 
 void NewGamePopup::PerformClickActionsPopup(engine::GameObject* button, int id) {

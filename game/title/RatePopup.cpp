@@ -8,7 +8,8 @@
 #include "game/core/GameSettings.h"
 #include "game/core/GameStatusTracker.h"
 #include "game/online/AnalyticsManager.h"
-#include "game/title/PopupTexts.h"
+#include "game/screens/ScreenParts.h"
+#include "game/text/TextLoaderManager.h"
 
 REGISTER_COMPONENT(RatePopup);
 
@@ -20,9 +21,9 @@ void RatePopup::Fields(engine::FieldVisitor& v) {
 
 void RatePopup::Start() {
   GenericPopup::Start();
-  SetText(rateText, UpperText(TextIds::RateOurGame) + " !");
-  SetText(awesomeText, UpperText(TextIds::ItsGreat));
-  SetText(needsWorkText, UpperText(TextIds::NeedsWork));
+  SetText(rateText, TextLoaderManager::Upper(TextIds::RateOurGame) + " !");
+  SetText(awesomeText, TextLoaderManager::Upper(TextIds::ItsGreat));
+  SetText(needsWorkText, TextLoaderManager::Upper(TextIds::NeedsWork));
 }
 
 void RatePopup::PerformClickActionsPopup(engine::GameObject* button, int id) {

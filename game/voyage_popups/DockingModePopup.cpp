@@ -12,7 +12,8 @@
 #include "game/missions/XPManager.h"
 #include "game/screens/AssetsLoaderManager.h"
 #include "game/screens/MyButton.h"
-#include "game/title/PopupTexts.h"
+#include "game/screens/ScreenParts.h"
+#include "game/text/TextLoaderManager.h"
 #include "game/voyage/LevelManager.h"
 #include "game/voyage_popups/ServiceTexts.h"
 
@@ -33,11 +34,11 @@ void DockingModePopup::Fields(engine::FieldVisitor& v) {
 
 void DockingModePopup::Start() {
   GenericPopup::Start();
-  SetText(dockingOptionsText, UpperText(TextIds::DockingOptions));
-  SetText(autoText, UpperText(TextIds::Auto));
-  SetText(captainText, UpperText(TextIds::Captain));
-  SetText(dockAutoText, UpperText(TextIds::Dock));
-  SetText(dockCaptainText, UpperText(TextIds::Dock));
+  SetText(dockingOptionsText, TextLoaderManager::Upper(TextIds::DockingOptions));
+  SetText(autoText, TextLoaderManager::Upper(TextIds::Auto));
+  SetText(captainText, TextLoaderManager::Upper(TextIds::Captain));
+  SetText(dockAutoText, TextLoaderManager::Upper(TextIds::Dock));
+  SetText(dockCaptainText, TextLoaderManager::Upper(TextIds::Dock));
   SetText(xpBonusText, "+" + NumberText::Grouped(XPManager::GetDockingBonus(DockingMode::Captain)) + " XP");
   SetText(coinValue, NumberText::Grouped(videoCost));
   if (auto* notice = noticeText.get()) notice->gameObject()->SetActive(false);

@@ -6,8 +6,9 @@
 #include "engine/ui/Slider.h"
 #include "game/core/GameStatusTracker.h"
 #include "game/screens/MyButton.h"
+#include "game/screens/ScreenParts.h"
 #include "game/ship/FuelManager.h"
-#include "game/title/PopupTexts.h"
+#include "game/text/TextLoaderManager.h"
 
 REGISTER_COMPONENT(RefuelPopup);
 
@@ -23,9 +24,9 @@ void RefuelPopup::Fields(engine::FieldVisitor& v) {
 }
 
 void RefuelPopup::Start() {
-  SetText(serviceText, UpperText(TextIds::Fuel));
-  SetText(fuelText, UpperText(TextIds::Fuel));
-  SetText(refillText, UpperText(TextIds::Refill));
+  SetText(serviceText, TextLoaderManager::Upper(TextIds::Fuel));
+  SetText(fuelText, TextLoaderManager::Upper(TextIds::Fuel));
+  SetText(refillText, TextLoaderManager::Upper(TextIds::Refill));
   ServicePopup::Start();
 }
 

@@ -6,8 +6,9 @@
 #include "engine/ui/Slider.h"
 #include "game/core/GameStatusTracker.h"
 #include "game/screens/MyButton.h"
+#include "game/screens/ScreenParts.h"
 #include "game/ship/DamageManager.h"
-#include "game/title/PopupTexts.h"
+#include "game/text/TextLoaderManager.h"
 
 REGISTER_COMPONENT(RepairPopup);
 
@@ -23,9 +24,9 @@ void RepairPopup::Fields(engine::FieldVisitor& v) {
 }
 
 void RepairPopup::Start() {
-  SetText(serviceText, UpperText(TextIds::Repair));
-  SetText(damageText, UpperText(TextIds::Damage));
-  SetText(repairText, UpperText(TextIds::Repair));
+  SetText(serviceText, TextLoaderManager::Upper(TextIds::Repair));
+  SetText(damageText, TextLoaderManager::Upper(TextIds::Damage));
+  SetText(repairText, TextLoaderManager::Upper(TextIds::Repair));
   ServicePopup::Start();
 }
 

@@ -11,14 +11,13 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameStatusTracker.h"
+#include "game/missions/NumberText.h"
 #include "game/online/CoinsShopPopup.h"
 #include "game/screens/AssetsLoaderManager.h"
-#include "game/missions/NumberText.h"
 #include "game/screens/MyButton.h"
-#include "game/text/TextLoaderManager.h"
-#include "game/title/PopupTexts.h"
-#include "game/voyage/LevelManager.h"
 #include "game/screens/ScreenParts.h"
+#include "game/text/TextLoaderManager.h"
+#include "game/voyage/LevelManager.h"
 
 REGISTER_COMPONENT(SOSPopup);
 
@@ -43,11 +42,11 @@ void SOSPopup::Fields(engine::FieldVisitor& v) {
 void SOSPopup::Start() {
   GenericPopup::Start();
   SetText(sosText, "SOS");
-  SetText(infoText, UpperText(TextIds::InfoSOS));
-  SetText(rescueText, UpperText(TextIds::Rescue));
-  SetText(yourCoinsText, UpperText(TextIds::YourCoins));
-  SetText(videoRewardText, UpperText(TextIds::Watch));
-  SetText(videoRewardRescueText, UpperText(TextIds::Rescue));
+  SetText(infoText, TextLoaderManager::Upper(TextIds::InfoSOS));
+  SetText(rescueText, TextLoaderManager::Upper(TextIds::Rescue));
+  SetText(yourCoinsText, TextLoaderManager::Upper(TextIds::YourCoins));
+  SetText(videoRewardText, TextLoaderManager::Upper(TextIds::Watch));
+  SetText(videoRewardRescueText, TextLoaderManager::Upper(TextIds::Rescue));
   SetText(priceToRescueText, NumberText::Grouped(sosPrice));
   SetText(totalMoneyText, NumberText::Grouped(GameStatus()->TotalCoins()));
   if (auto* notice = noticeText.get()) notice->gameObject()->SetActive(false);

@@ -14,8 +14,8 @@
 #include "game/missions/NumberText.h"
 #include "game/screens/AssetsLoaderManager.h"
 #include "game/screens/MyButton.h"
+#include "game/screens/ScreenParts.h"
 #include "game/text/TextLoaderManager.h"
-#include "game/title/PopupTexts.h"
 #include "game/voyage_popups/ServiceTexts.h"
 
 void ServicePopup::Fields(engine::FieldVisitor& v) {
@@ -27,7 +27,7 @@ void ServicePopup::Fields(engine::FieldVisitor& v) {
 
 void ServicePopup::Start() {
   GenericPopup::Start();
-  SetText(yourCoinsText, UpperText(TextIds::YourCoins));
+  SetText(yourCoinsText, TextLoaderManager::Upper(TextIds::YourCoins));
   ShowNotice("");
   Refresh(false);
 }
