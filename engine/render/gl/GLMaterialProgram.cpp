@@ -9,7 +9,7 @@ GLMaterialProgram::GLMaterialProgram(const std::string& name, GLDialect dialect,
   auto u = [this](const char* uniform) { return program_.Uniform(uniform); };
   common_ = {u("uModel"),      u("uNormalMatrix"), u("uViewProj"),   u("uInvViewProj"), u("uCameraPos"),
              u("uTime"),       u("uFar"),          u("uResolution"), u("uAmbient"),     u("uFogColor"),
-             u("uFogParams"),  u("uSunDir"),       u("uSunColor"),   u("uSkyTop"),      u("uLightPos"),   u("uLightDir"),     u("uLightColor"), u("uLightParams")};
+             u("uFogParams"),  u("uSunDir"),       u("uSunColor"),   u("uSkyTop"),      u("uSkyBottom"),   u("uLightPos"),   u("uLightDir"),     u("uLightColor"), u("uLightParams")};
   int unit = 0;
   program_.Use();
   for (const ShaderProperty& p : shader.properties) {

@@ -17,7 +17,7 @@ class GLMaterialProgram {
  public:
   struct Common {
     GLint model, normalMatrix, viewProj, invViewProj, cameraPos, time, farClip, resolution;
-    GLint ambient, fogColor, fogParams, sunDir, sunColor, skyTop;
+    GLint ambient, fogColor, fogParams, sunDir, sunColor, skyTop, skyBottom;
     GLint lightPos, lightDir, lightColor, lightParams;
   };
 
@@ -26,7 +26,6 @@ class GLMaterialProgram {
   bool valid() const { return program_.valid(); }
   void Use() const { program_.Use(); }
   const Common& common() const { return common_; }
-  GLint Uniform(const char* name) const { return program_.Uniform(name); }
   // Every property of the shader from the material, or the shader's default; textures
   // go on units 0, 1, ... in the order the shader lists them.
   void SetMaterial(const Material& material, GLTextureCache& textures) const;

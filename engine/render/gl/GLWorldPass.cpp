@@ -156,7 +156,7 @@ void GLWorldPass::DrawSky(const Frame& frame, RenderStats& stats) {
   current_ = &sky;
   SetFrameUniforms(sky, frame);
   sky.SetMaterial(material, textures_);
-  glUniform1f(sky.Uniform("uSkyBottom"), SkyBottom(glm::inverse(frame.list->viewProjection), kSkyHiddenBelow));
+  glUniform1f(sky.common().skyBottom, SkyBottom(glm::inverse(frame.list->viewProjection), kSkyHiddenBelow));
   glDepthMask(GL_FALSE);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
